@@ -1,0 +1,23 @@
+// Number and text formats shared by the four programs. Pure functions: no locale, no I/O.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace console {
+
+// A number as the print statement shows it: sign position, up to 7 significant digits,
+// one trailing blank (" 64.9 ", "-3 ", " .25 ", " 1.234568E+07 ").
+std::string freeFormat(float value);
+
+// A number through a '#'/'.' mask ("###.##"); "%" and the whole number when it does not fit.
+std::string masked(std::string_view mask, double value);
+
+// A real right-aligned in at least `width` columns with `decimals` places, as Tavik writes
+// it: at most 11 significant digits, "-" kept on a negative that rounds to zero.
+std::string fixedReal(double value, int width, int decimals);
+
+// A whole number: its digits, "-" first when negative.
+std::string whole(long long value);
+
+}  // namespace console

@@ -1,0 +1,69 @@
+#include "console/plain_host.hpp"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+
+#include "console/signals.hpp"
+
+namespace console {
+
+std::string plainPage(const Screen& screen) { return screen.text() + "\f\n"; }
+
+void PlainHost::awaitInput() {
+  std::string page = plainPage(screen_);
+  for (size_t sent = 0; sent < page.size();) {
+    ssize_t n = ::write(out_, page.data() + sent, page.size() - sent);
+    if (n < 0 && errno == EINTR) {
+      signals::check();
+      continue;
+    }
+    if (n <= 0) return;  // nobody reads the pages any more; input decides the end
+    sent += static_cast<size_t>(n);
+  }
+}
+
+Key PlainHost::readKey() {
+  for (;;) {
+    signals::check();
+    if (!keys_.empty()) {
+      Key key = keys_.front();
+      keys_.pop_front();
+      return key;
+    }
+    if (ended_) throw SessionEnd{SessionEnd::EndOfInput};
+    // One byte at a time, so that what the program does not read is left to the next one
+    // (MENU after the hand-over).
+    pollfd fds[2] = {{in_, POLLIN, 0}, {signals::wakeFd(), POLLIN, 0}};
+    int ready = ::poll(fds, signals::wakeFd() >= 0 ? 2 : 1, decoder_.pending() ? 50 : -1);
+    if (ready < 0) {
+      if (errno == EINTR) continue;
+      ended_ = true;
+      continue;
+    }
+    if (ready == 0) {
+      for (const Key& k : decoder_.flush()) keys_.push_back(k);
+      continue;
+    }
+    if (!(fds[0].revents & (POLLIN | POLLHUP | POLLERR))) continue;
+    unsigned char byte = 0;
+    ssize_t n = ::read(in_, &byte, 1);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      ended_ = true;
+      for (const Key& k : decoder_.flush()) keys_.push_back(k);
+      continue;
+    }
+    for (const Key& k : decoder_.feed(byte)) keys_.push_back(k);
+  }
+}
+
+void PlainHost::finish() {
+  if (finished_) return;
+  finished_ = true;
+  awaitInput();
+}
+
+}  // namespace console

@@ -1,0 +1,12 @@
+// QUENDRAL's frame: the title screen, the main menu and its dispatch, the main-menu return,
+// the termination question and the two ways the program ends.
+#pragma once
+
+#include "console/print_console.hpp"
+#include "console/program.hpp"
+
+namespace quendral {
+
+console::Ending runQuendral(console::PrintConsole& con);
+
+}  // namespace quendral

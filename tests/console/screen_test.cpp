@@ -1,0 +1,125 @@
+#include "console/screen.hpp"
+
+#include <gtest/gtest.h>
+
+#include "console/print_target.hpp"
+#include "console/channel.hpp"
+
+namespace console {
+namespace {
+
+TEST(Screen, ClearUsesTheBackgroundAndHomesTheCursor) {
+  Screen s;
+  s.setForeground(14);
+  s.setBackground(1);
+  s.locate(10, 10);
+  s.clear();
+  EXPECT_EQ(s.row(), 1);
+  EXPECT_EQ(s.column(), 1);
+  EXPECT_EQ(s.at(25, 80), (Cell{U' ', 14, 1, false}));
+}
+
+TEST(Screen, ColoursBlinkAndBrightBackgrounds) {
+  Screen s;
+  s.setForeground(31);  // blinking bright white
+  s.setBackground(9);   // shows as blue
+  s.put(U'*');
+  EXPECT_EQ(s.at(1, 1), (Cell{U'*', 15, 1, true}));
+  s.setForeground(14);  // foreground alone keeps the background
+  s.put(U'x');
+  EXPECT_EQ(s.at(1, 2), (Cell{U'x', 14, 1, false}));
+}
+
+TEST(Screen, WrapsAtColumn80AndScrollsAtTheBottom) {
+  Screen s;
+  s.locate(25, 79);
+  s.write("ab");
+  EXPECT_EQ(s.rowText(24), std::string(78, ' ') + "ab");  // the page moved up one row
+  EXPECT_EQ(s.row(), 25);
+  EXPECT_EQ(s.column(), 1);
+  s.write("c");
+  EXPECT_EQ(s.rowText(25), "c");
+}
+
+TEST(Screen, AReservedBottomRowIsNeverWrittenOrScrolled) {
+  Screen s(24);
+  s.locate(25, 1);
+  EXPECT_EQ(s.row(), 24);
+  s.write("last");
+  s.newLine();
+  EXPECT_EQ(s.rowText(23), "last");
+  EXPECT_EQ(s.rowText(24), "");
+  EXPECT_EQ(s.row(), 24);
+  EXPECT_EQ(s.rowText(25), "");
+}
+
+TEST(Screen, CodePageGlyphsAsUnicode) {
+  Screen s;
+  s.write("╔═╗ µ Ω");
+  EXPECT_EQ(s.rowText(1), "╔═╗ µ Ω");
+  EXPECT_EQ(s.column(), 8);
+}
+
+// The print rules on the screen: zones, tab, the item that does not fit.
+struct Printed {
+  Screen screen;
+  ScreenTarget out{screen};
+};
+
+TEST(PrintRules, ZonesStartEvery14ColumnsAndEndAt57) {
+  Printed p;
+  p.out.print(146, zone, 16.78618f, zone, 39.03293f, zone, 1.100203f, zone, 0.25f);
+  EXPECT_EQ(p.screen.rowText(1),
+            " 146          16.78618      39.03293      1.100203      .25");
+  p.out.print("x", zone);
+  EXPECT_EQ(p.screen.column(), 15);
+  p.screen.locate(3, 57);
+  p.out.print(zone);
+  EXPECT_EQ(p.screen.row(), 4);
+  EXPECT_EQ(p.screen.column(), 1);
+  p.screen.locate(5, 56);
+  p.out.print(zone, "z");
+  EXPECT_EQ(p.screen.rowText(5), std::string(56, ' ') + "z");
+}
+
+TEST(PrintRules, TabMovesRightOrToTheNextLine) {
+  Printed p;
+  p.out.print("   REFLECTOR", tab(30), "344.90");
+  EXPECT_EQ(p.screen.rowText(1), "   REFLECTOR" + std::string(17, ' ') + "344.90");
+  p.out.print("      DIPOLE DIAMETER ", zone, "      ARM LENGTH        ", tab(51), 246);
+  EXPECT_EQ(p.screen.rowText(2), "      DIPOLE DIAMETER       ARM LENGTH");
+  EXPECT_EQ(p.screen.rowText(3), std::string(50, ' ') + " 246");
+  p.out.print("abc", tab(4), "d");
+  EXPECT_EQ(p.screen.rowText(4), "abcd");
+}
+
+TEST(PrintRules, AnItemThatDoesNotFitStartsTheNextLine) {
+  Printed p;
+  p.screen.locate(10, 20);
+  std::string line = "          THE TOTAL NUMBER OF ELEMENTS THIS PROGRAM CAN HANDLE IS 48";
+  ASSERT_EQ(line.size(), 68u);
+  p.out.print(line);
+  EXPECT_EQ(p.screen.rowText(10), "");
+  EXPECT_EQ(p.screen.rowText(11), line);
+  // At column 1 a long item just wraps.
+  p.screen.locate(15, 1);
+  p.out.print(std::string(85, '*'));
+  EXPECT_EQ(p.screen.rowText(15), std::string(80, '*'));
+  EXPECT_EQ(p.screen.rowText(16), "*****");
+  // Numbers are items too, trailing blank included.
+  p.screen.locate(20, 75);
+  p.out.print(1234567);
+  EXPECT_EQ(p.screen.rowText(21), " 1234567");
+}
+
+TEST(PrintRules, TrailingSeparatorsKeepTheLineOpen) {
+  Printed p;
+  p.out.print("a", keepLine);
+  p.out.print("b");
+  p.out.print();
+  p.out.print("c");
+  EXPECT_EQ(p.screen.text().substr(0, 7), "ab\n\nc\n\n");
+}
+
+}  // namespace
+}  // namespace console

@@ -1,0 +1,28 @@
+// A console driven by typed keys, for tests: the page at every question is kept.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "console/print_console.hpp"
+#include "console/script_host.hpp"
+#include "console/write_console.hpp"
+
+struct PrintSession {
+  explicit PrintSession(std::string_view typed, int textRows = console::Screen::height)
+      : screen(textRows), host(screen, typed), con(screen, host) {}
+  // The page as it stood at question `index`, row `row`.
+  std::string row(size_t index, int row) const { return host.pages().at(index).rowText(row); }
+
+  console::Screen screen;
+  console::ScriptHost host;
+  console::PrintConsole con;
+};
+
+struct WriteSession {
+  explicit WriteSession(std::string_view typed) : host(screen, typed), con(screen, host) {}
+
+  console::Screen screen;
+  console::ScriptHost host;
+  console::WriteConsole con;
+};
