@@ -6,8 +6,13 @@ namespace console {
 
 ScriptHost::ScriptHost(const Screen& screen, std::string_view typed) : screen_(screen) {
   KeyDecoder decoder;
-  for (char c : typed)
-    for (const Key& k : decoder.feed(static_cast<unsigned char>(c))) keys_.push_back(k);
+  for (size_t i = 0; i < typed.size(); ++i) {
+    for (const Key& k : decoder.feed(static_cast<unsigned char>(typed[i]))) keys_.push_back(k);
+    // Typed by a person, an Esc not followed by a sequence stands alone.
+    bool sequenceFollows = i + 1 < typed.size() && (typed[i + 1] == '[' || typed[i + 1] == 'O');
+    if (typed[i] == '\x1b' && !sequenceFollows)
+      for (const Key& k : decoder.flush()) keys_.push_back(k);
+  }
   for (const Key& k : decoder.flush()) keys_.push_back(k);
   // 12-23-2026 14:05:09
   clock_.tm_year = 2026 - 1900;

@@ -125,10 +125,6 @@ Feature featureFor(Next next) {
 
 }  // namespace
 
-void printProgramLine(PrintConsole& con, std::string_view timeLabel) {
-  con.print("      Program - QUENDRAL      Date: ", con.date(), timeLabel, con.time());
-}
-
 console::Ending runQuendral(PrintConsole& con) {
   RunValues run;
   con.color(yellow, blue);

@@ -93,7 +93,7 @@ TEST(FixedReal, WidthDecimalsAndElevenDigits) {
       {123456789012.5, 1, 1, "123456789010.0"},  // later digits shown as 0
       {1e-12, 1, 3, "0.000"},
       {7.5, 1, 0, "8"},
-      {0.123456789012345, 1, 14, "0.12345678901200"},
+      {0.123456789012345, 1, 14, "0.12345678901000"},
   };
   inBothLocales([&](const char* locale) {
     for (const Case& c : cases)

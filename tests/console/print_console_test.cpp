@@ -88,8 +88,9 @@ TEST(PrintConsole, AQuestionEchoesItsAnswerAndMovesOn) {
 TEST(PrintConsole, RedoFromStartAndOverflowAskAgain) {
   PrintSession s("x\n1e99\n7.5\n");
   EXPECT_EQ(s.con.askNumber("F"), 7.5f);
-  EXPECT_EQ(s.screen.text().substr(0, 60),
-            "F? x\nRedo from start\nF? 1e99\nOverflow\nRedo from start\nF? 7.5\n\n");
+  const std::string expected =
+      "F? x\nRedo from start\nF? 1e99\nOverflow\nRedo from start\nF? 7.5\n\n";
+  EXPECT_EQ(s.screen.text().substr(0, expected.size()), expected);
 }
 
 TEST(PrintConsole, AnUnquotedCommaIsAskedAgain) {

@@ -69,8 +69,9 @@ struct Printed {
 TEST(PrintRules, ZonesStartEvery14ColumnsAndEndAt57) {
   Printed p;
   p.out.print(146, zone, 16.78618f, zone, 39.03293f, zone, 1.100203f, zone, 0.25f);
-  EXPECT_EQ(p.screen.rowText(1),
-            " 146          16.78618      39.03293      1.100203      .25");
+  EXPECT_EQ(p.screen.rowText(1), " 146" + std::string(11, ' ') + "16.78618" + std::string(6, ' ') +
+                                    "39.03293" + std::string(6, ' ') + "1.100203" +
+                                    std::string(6, ' ') + ".25");
   p.out.print("x", zone);
   EXPECT_EQ(p.screen.column(), 15);
   p.screen.locate(3, 57);
@@ -87,7 +88,7 @@ TEST(PrintRules, TabMovesRightOrToTheNextLine) {
   p.out.print("   REFLECTOR", tab(30), "344.90");
   EXPECT_EQ(p.screen.rowText(1), "   REFLECTOR" + std::string(17, ' ') + "344.90");
   p.out.print("      DIPOLE DIAMETER ", zone, "      ARM LENGTH        ", tab(51), 246);
-  EXPECT_EQ(p.screen.rowText(2), "      DIPOLE DIAMETER       ARM LENGTH");
+  EXPECT_EQ(p.screen.rowText(2), "      DIPOLE DIAMETER" + std::string(13, ' ') + "ARM LENGTH");
   EXPECT_EQ(p.screen.rowText(3), std::string(50, ' ') + " 246");
   p.out.print("abc", tab(4), "d");
   EXPECT_EQ(p.screen.rowText(4), "abcd");

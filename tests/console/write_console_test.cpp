@@ -18,7 +18,8 @@ TEST(WriteConsole, LinesOneBelowTheOtherAndWrapAt80) {
   s.con.writeLine();
   s.con.writeLine(std::string(80, '='));
   s.con.writeLine("x");
-  EXPECT_EQ(s.screen.text().substr(0, 40), " Tavik v1.7\n freq  : 14.200 mhz\n-7\n");
+  const std::string top = " Tavik v1.7\n freq  : 14.200 mhz\n-7\n";
+  EXPECT_EQ(s.screen.text().substr(0, top.size()), top);
   EXPECT_EQ(s.screen.rowText(5), "");  // the 80th column already ended the row
   EXPECT_EQ(s.screen.rowText(6), "x");
 }

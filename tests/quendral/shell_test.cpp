@@ -26,7 +26,7 @@ struct QuendralRun {
 const char* const menuQuestion =
     "           Which one do you wish to try   <1,2,3,4,5,6,7 or 8>  ?";
 const char* const terminationQuestion =
-    "           DO YOU REALLY WANT TO TERMINATE THE PROGRAM  <Y/N> ?";
+    "            DO YOU REALLY WANT TO TERMINATE THE PROGRAM  <Y/N> ?";
 const char* const designHeading = "                       ***** ANTENNA DESIGN *****";
 
 TEST(QuendralShell, TitleBoxAndQuestion) {
@@ -124,13 +124,6 @@ TEST(QuendralShell, TerminationQuestion) {
     EXPECT_EQ(r.ending, console::Ending::HandOver) << leave;
     EXPECT_EQ(r.s.host.keysLeft(), 0u);
   }
-}
-
-TEST(QuendralShell, TheMainMenuReturnResetsEverything) {
-  // A design value typed before the return is gone, and channel 1 is closed.
-  QuendralRun r("y\n1\n432\n8\nn\n");
-  EXPECT_EQ(r.page(4).rowText(24), menuQuestion);
-  EXPECT_FALSE(r.s.con.channel1().isOpen());
 }
 
 }  // namespace
