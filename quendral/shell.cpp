@@ -16,7 +16,7 @@ namespace {
 constexpr int yellow = 14, brightWhite = 15, blue = 1;
 
 // The title box, rows 2 to 23 from column 8: each entry is an inner row's text and the
-// screen column where it starts (0 for an empty row).
+// screen column where it starts (0 centres it).
 struct BoxRow {
   int column;
   std::string_view text;
@@ -27,30 +27,33 @@ constexpr std::array<BoxRow, 20> titleRows = {{
     {27, "YAGI ANTENNA DESIGN PROGRAM"},
     {19, "for 50, 144, 222, 432, 903, 1296, & 2304 Mhz"},
     {0, ""},
-    {12, "Design method of QR5TK, long Yagis with tapered spacing, as"},
-    {12, "published in the VHF/UHF antenna handbook, Long Yagi chapter"},
+    {0, "Design method by QR5TK: long Yagis with tapered spacing,"},
+    {0, "published in the VHF/UHF Handbook, chapter on long Yagis."},
     {0, ""},
-    {12, "The program optimizes element spacing and element length,"},
-    {12, "which agree with the published QR5TK 432 MHz yardstick."},
+    {0, "The program optimizes element spacing and element length,"},
+    {0, "which agree with the published QR5TK 432 MHz yardstick."},
     {0, ""},
-    {12, "Best results are obtained with 3/16 inch elements from"},
-    {12, "144 MHz through 432 MHz and 1/8 inch elements for 902 MHz"},
-    {12, "and above. The program is too general to give accurate"},
-    {12, "results for significant departures from these values."},
+    {0, "Best results come with 3/16 inch elements from 144 MHz"},
+    {0, "through 432 MHz, and 1/8 inch elements for 902 MHz and up."},
+    {0, "The program is too general to give accurate results for"},
+    {0, "significant departures from these values."},
     {0, ""},
     {16, "Maximum number of elements (REF,DE,DIR) is 48"},
     {0, ""},
     {10, "Boom should be at least 2 wavelengths long for best results."},
     {0, ""},
-    {29, "Program date: 12-23-2026"},
+    {0, "Program date: December 2026"},
 }};
 
 constexpr int boxLeft = 8;
 constexpr int boxWidth = 65;
+constexpr size_t innerWidth = boxWidth - 2;
 
 std::string boxRow(const BoxRow& row) {
-  std::string inner(boxWidth - 2, ' ');
-  if (row.column > 0) inner.replace(static_cast<size_t>(row.column - boxLeft - 1), row.text.size(), row.text);
+  std::string inner(innerWidth, ' ');
+  size_t at = row.column > 0 ? static_cast<size_t>(row.column - boxLeft - 1)
+                             : (innerWidth - row.text.size()) / 2;
+  inner.replace(at, row.text.size(), row.text);
   return "*" + inner + "*";
 }
 

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Builds the suite and runs every test: ./test.sh
+#   --sanitize  the same under AddressSanitizer and UndefinedBehaviorSanitizer
+#   --fuzz      builds the key and line-editor fuzz target with clang and runs it briefly
+set -euo pipefail
+cd "$(dirname "$0")"
+source tools/setup.sh
+mode=${1:-}
+need_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+case "$mode" in
+  "")
+    build_suite build -DSUITE_WERROR=ON
+    (cd build && ctest --output-on-failure -j "$(nproc)")
+    ;;
+  --sanitize)
+    build_suite build-sanitize -DSUITE_WERROR=ON -DSUITE_SANITIZE=ON
+    (cd build-sanitize && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+      ctest --output-on-failure -j "$(nproc)")
+    ;;
+  --fuzz)
+    need_packages "${FUZZ_PACKAGES[@]}"
+    build_suite build-fuzz -DSUITE_TESTS=OFF -DSUITE_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++
+    for target in build-fuzz/bin/*_fuzz; do
+      mkdir -p "build-fuzz/corpus/$(basename "$target")"
+      "$target" -max_total_time="${FUZZ_SECONDS:-25}" "build-fuzz/corpus/$(basename "$target")"
+    done
+    ;;
+  *)
+    echo "usage: ./test.sh [--sanitize|--fuzz]" >&2
+    exit 2
+    ;;
+esac
