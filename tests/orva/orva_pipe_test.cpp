@@ -1,7 +1,7 @@
 // The built program through a pipe: plain pages, the printer device, MENU and exit statuses.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
