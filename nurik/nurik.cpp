@@ -1,0 +1,84 @@
+#include "nurik/nurik.hpp"
+
+#include <string>
+#include <string_view>
+
+#include "nurik/j_pole.hpp"
+
+namespace nurik {
+
+using console::keepLine;
+using console::PrintConsole;
+using console::zone;
+
+namespace {
+
+constexpr int lightCyan = 11, blue = 1;
+
+// Blanks from `row` to the foot of the text area, so that an earlier answer (and any
+// "Redo from start" under it) is gone before the question is asked there again.
+void clearFrom(PrintConsole& con, int row) {
+  int last = con.screen().textRows();
+  for (int r = row; r <= last; ++r) {
+    con.locate(r, 1);
+    // The last text row loses one cell: writing column 80 there would scroll the page.
+    con.print(std::string(r < last ? 80 : 79, ' '), keepLine);
+  }
+}
+
+// A zero frequency has no wavelength: beep and ask again at the same place.
+float AskFrequency(PrintConsole& con) {
+  int row = con.screen().row(), column = con.screen().column();
+  for (;;) {
+    float frequency = con.askNumber("Please enter the design frequency in mHz");
+    if (frequency != 0) return frequency;
+    con.beep();
+    clearFrom(con, row);
+    con.locate(row, column);
+  }
+}
+
+void DimensionRow(PrintConsole& con, float frequency, const JPoleDesign& j) {
+  con.print(frequency, zone, j.quarterWave, zone, j.radiator, zone, j.tapDistance, zone, j.gap);
+}
+
+// True for a restart, false for the main menu.
+bool AskRestart(PrintConsole& con) {
+  for (;;) {
+    clearFrom(con, 23);
+    con.locate(23, 7);
+    std::string answer = con.askText("   PLEASE PRESS 'R' TO RESTART PROGRAM OR 'M' FOR MAIN MENU");
+    if (answer == "R" || answer == "r") return true;
+    if (answer == "M" || answer == "m") return false;
+    con.beep();
+  }
+}
+
+}  // namespace
+
+console::Ending runNurik(PrintConsole& con) {
+  do {
+    con.color(lightCyan, blue);
+    con.cls();
+    con.locate(5, 1);
+    con.print("These calculations are for a 'J' antenna made from 300 ohm");
+    con.print("twin-lead such as Belden 8230 with a velocity factor of .8");
+    con.print();
+    float frequency = AskFrequency(con);
+    con.print(" ");
+    JPoleDesign j = jPoleFor(frequency);
+    con.print("DESIGN         LENGTH OF    LENGTH OF        TAP          GAP");
+    con.print(" FREQ          1/4 WAVE     RADIATOR       DISTANCE     DISTANCE");
+    con.print("(mHz)          (inches)     (inches)       (inches)     (inches)");
+    con.print(" ");
+    DimensionRow(con, frequency, j);
+    con.print(" ");
+    con.print("If this antenna will be inclosed inside a PVC plastic tube,");
+    con.print("the dimensions should be reduced (multiply by 0.95).");
+    con.print(" ");
+    DimensionRow(con, frequency, inPvcTube(j));
+  } while (AskRestart(con));
+  return console::Ending::HandOver;
+}
+
+}  // namespace nurik

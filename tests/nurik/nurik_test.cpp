@@ -1,0 +1,138 @@
+#include "nurik/nurik.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "tests/orva/plain_run.hpp"
+#include "tests/support/session.hpp"
+
+namespace nurik {
+namespace {
+
+// A session with the page at every question; `ended` is false when the keys ran out first.
+struct NurikRun {
+  explicit NurikRun(std::string_view typed) : s(typed, 24) {
+    try {
+      ending = runNurik(s.con);
+      ended = true;
+    } catch (const console::SessionEnd&) {
+    }
+  }
+  const console::Screen& page(size_t i) const { return s.host.pages().at(i); }
+  size_t pages() const { return s.host.pages().size(); }
+
+  PrintSession s;
+  console::Ending ending = console::Ending::Normal;
+  bool ended = false;
+};
+
+const std::string frequencyRow = "Please enter the design frequency in mHz?";
+const std::string lastQuestionRow =
+    "         PLEASE PRESS 'R' TO RESTART PROGRAM OR 'M' FOR MAIN MENU?";
+
+TEST(NurikSession, TableFor146MHz) {
+  NurikRun r("146\n");
+  ASSERT_EQ(r.pages(), 2u);
+  EXPECT_EQ(r.page(0).rowText(8), frequencyRow);
+  const char* const table = R"(
+
+
+
+
+These calculations are for a 'J' antenna made from 300 ohm
+twin-lead such as Belden 8230 with a velocity factor of .8
+
+Please enter the design frequency in mHz? 146
+
+DESIGN         LENGTH OF    LENGTH OF        TAP          GAP
+ FREQ          1/4 WAVE     RADIATOR       DISTANCE     DISTANCE
+(mHz)          (inches)     (inches)       (inches)     (inches)
+
+ 146           16.78618      39.03293      1.100203      .25
+
+If this antenna will be inclosed inside a PVC plastic tube,
+the dimensions should be reduced (multiply by 0.95).
+
+ 146           15.94687      37.08128      1.045193      .25
+
+
+
+         PLEASE PRESS 'R' TO RESTART PROGRAM OR 'M' FOR MAIN MENU?
+
+
+)";
+  EXPECT_EQ("\n" + r.page(1).text(), table);
+  EXPECT_EQ(r.page(1).at(14, 58), (console::Cell{U'.', 11, 1, false}));
+  EXPECT_EQ(r.page(1).at(24, 1), (console::Cell{U' ', 11, 1, false}));
+}
+
+TEST(NurikSession, NegativeFrequencyAccepted) {
+  NurikRun r("-146\n");
+  ASSERT_EQ(r.pages(), 2u);
+  EXPECT_EQ(r.s.host.bells(), 0);
+  EXPECT_EQ(r.page(1).rowText(14), "-146          -16.78618     -39.03293     -1.100203      .25");
+}
+
+// 0 has no wavelength: a beep, and the question again at its place with the old answer and
+// any "Redo from start" gone.
+TEST(NurikSession, ZeroFrequencyAskedAgain) {
+  NurikRun r("abc\n0\n146\n");
+  ASSERT_EQ(r.pages(), 4u);
+  EXPECT_EQ(r.page(1).rowText(9), "Redo from start");
+  EXPECT_EQ(r.page(2).rowText(8), frequencyRow);
+  EXPECT_EQ(r.page(2).rowText(9), "");
+  EXPECT_EQ(r.page(2).rowText(10), "");
+  EXPECT_EQ(r.s.host.bells(), 1);
+  EXPECT_EQ(r.page(3).rowText(14), " 146           16.78618      39.03293      1.100203      .25");
+}
+
+TEST(NurikSession, LastQuestionAnswers) {
+  for (const char* restart : {"r", "R"}) {
+    NurikRun r(std::string("146\n") + restart + "\n");
+    ASSERT_EQ(r.pages(), 3u) << restart;
+    EXPECT_FALSE(r.ended);
+    EXPECT_EQ(r.page(2).rowText(8), frequencyRow) << restart;
+    EXPECT_EQ(r.page(2).rowText(14), "") << restart;
+  }
+  for (const char* menu : {"m", "M"}) {
+    NurikRun r(std::string("146\n") + menu + "\n");
+    ASSERT_TRUE(r.ended) << menu;
+    EXPECT_EQ(r.ending, console::Ending::HandOver);
+    EXPECT_EQ(r.s.host.bells(), 0);
+  }
+  for (const char* other : {"RM", "x", ""}) {
+    NurikRun r(std::string("146\n") + other + "\n");
+    ASSERT_EQ(r.pages(), 3u) << other;
+    EXPECT_FALSE(r.ended);
+    EXPECT_EQ(r.s.host.bells(), 1) << other;
+    EXPECT_EQ(r.page(2).rowText(23), lastQuestionRow) << other;
+    EXPECT_EQ(r.page(2).rowText(19), r.page(1).rowText(19));
+  }
+}
+
+TEST(NurikPipe, SessionToTheHandOver) {
+  TempFolder folder;
+  PlainRun run = runPlain("nurik", "146\nx\nm\n", folder.path);
+  EXPECT_EQ(run.status, 0);
+  ASSERT_EQ(run.frames.size(), 4u);
+  for (const auto& frame : run.frames) EXPECT_EQ(frame.size(), 25u);
+  EXPECT_EQ(run.frames[0][7], frequencyRow);
+  EXPECT_EQ(run.frames[1][13], " 146           16.78618      39.03293      1.100203      .25");
+  EXPECT_EQ(run.frames[1][18], " 146           15.94687      37.08128      1.045193      .25");
+  EXPECT_EQ(run.frames[2][22], lastQuestionRow);
+  EXPECT_EQ(run.frames[3][22], lastQuestionRow + " m");
+  EXPECT_NE(run.errors.find("MENU"), std::string::npos) << run.errors;
+}
+
+TEST(NurikPipe, InputEndingEarly) {
+  TempFolder folder;
+  PlainRun run = runPlain("nurik", "146\n", folder.path);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.frames.size(), 3u);
+  EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << run.errors;
+}
+
+}  // namespace
+}  // namespace nurik
