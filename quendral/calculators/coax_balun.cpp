@@ -187,10 +187,11 @@ Next CoaxBalunCalculator(PrintConsole& con, RunValues&) {
   Introduction(con);
   con.color(brightWhite, blue);
   con.locate(24, 15);
-  bool checkFirst =
+  bool showChecking =
       answerIs(con.askText("Do you wish to check and/or test a balun   <Y/N>  "), 'Y');
+  // Each pass: the checking procedure when it was asked for, then the dimensions offer.
   for (;;) {
-    if (checkFirst) CheckingProcedure(con);
+    if (showChecking) CheckingProcedure(con);
     con.color(brightWhite, blue);
     con.locate(24, 8);
     std::string answer =
@@ -218,7 +219,7 @@ Next CoaxBalunCalculator(PrintConsole& con, RunValues&) {
       return Next::MainMenu;
     }
     if (answerIs(answer, 'Q')) return Next::Termination;
-    checkFirst = true;
+    showChecking = true;
   }
 }
 

@@ -121,10 +121,13 @@ TEST(TMatch, WhereEachAnswerLeads) {
 }
 
 TEST(TMatch, RefusesAFrequencyWithoutWavelength) {
-  FeatureRun r = calculated("0\n144");
-  ASSERT_EQ(r.pages(), 4u);
-  EXPECT_EQ(r.row(2, 5), "      *** THE FREQUENCY MUST BE MORE THAN 0 Mhz ***");
-  EXPECT_EQ(r.row(2, 6), frequencyQuestion);
+  // So small a frequency that the wavelength does not fit a float is refused as well.
+  FeatureRun r = calculated("0\n1e-40\n144");
+  ASSERT_EQ(r.pages(), 5u);
+  for (size_t page : {2u, 3u}) {
+    EXPECT_EQ(r.row(page, 5), "      *** THE FREQUENCY MUST BE MORE THAN 0 Mhz ***");
+    EXPECT_EQ(r.row(page, 6), frequencyQuestion);
+  }
   EXPECT_EQ(r.lastRow(5), "");
   EXPECT_EQ(r.lastRow(6), frequencyQuestion + " 144");
   EXPECT_EQ(r.lastRow(10),
