@@ -1,0 +1,25 @@
+// What the companion screens share: their colours, their answers, their text blocks and
+// the frequency question.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "console/print_console.hpp"
+
+namespace quendral {
+
+inline constexpr int yellow = 14, brightWhite = 15, blue = 1;
+
+// Answers are compared exactly: a one-letter answer in either case.
+bool answerIs(std::string_view answer, char upperCaseLetter);
+
+// A fixed block of text, one print statement a line.
+void printLines(console::PrintConsole& con, std::span<const std::string_view> lines);
+
+// A frequency question that takes only a frequency with a wavelength to show. Anything else
+// is refused on the blank line above the question, and the question is asked again on its
+// own row, so the rows below it stay where the screen puts them.
+float askFrequency(console::PrintConsole& con, std::string_view prompt);
+
+}  // namespace quendral

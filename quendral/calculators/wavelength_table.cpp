@@ -1,0 +1,67 @@
+// Main-menu item 6: the free-space wavelength of the seven band centres.
+#include <array>
+#include <string>
+
+#include "console/format.hpp"
+#include "quendral/calculators/calculators.hpp"
+#include "quendral/calculators/figures.hpp"
+#include "quendral/calculators/page.hpp"
+
+namespace quendral {
+
+using console::masked;
+using console::PrintConsole;
+
+namespace {
+
+// One fixed label a row of BandTable; the figures come from the band's centre frequency.
+constexpr std::array<std::string_view, BandTable.size()> rowLabels = {
+    "                  50 Mhz          ", "                 144 Mhz          ",
+    "                 222 Mhz          ", "                 432 Mhz          ",
+    "                 903 Mhz          ", "                1296 Mhz          ",
+    "                2304 Mhz          ",
+};
+
+}  // namespace
+
+Next WavelengthTable(PrintConsole& con, RunValues&) {
+  con.cls();
+  con.color(yellow, blue);
+  for (int i = 0; i < 4; ++i) con.print();
+  std::array<float, BandTable.size()> wavelengths{};
+  for (size_t i = 0; i < BandTable.size(); ++i) wavelengths[i] = wavelengthMm(BandTable[i].centre);
+
+  con.print();
+  con.print();
+  printProgramLine(con, "      Time:  ");
+  con.print();
+  con.print();
+  con.print("                     ***** LAMBDA (Wavelength) *****");
+  con.print();
+  con.print("                   For VHF/UHF & Microwave Frequencies");
+  con.print();
+  con.print("                  Lambda (mm) = 299792.458# / Freq (Mhz)");
+  con.print();
+  con.print();
+  con.print("                  FREQ                MM             INCHES");
+  con.print("             ------------------------------------------------");
+  con.print();
+  for (size_t i = 0; i < BandTable.size(); ++i)
+    con.print(rowLabels[i], masked("#####.##", wavelengths[i]), "          ",
+              masked("###.###", wavelengths[i] / mmPerInch));
+  con.print();
+  con.print();
+
+  con.color(brightWhite, blue);
+  std::string answer = con.askText("                Do you wish to return to Main Menu <Y/Q>  ");
+  if (answerIs(answer, 'Y')) {
+    con.cls();
+    con.color(yellow, blue);
+    return Next::MainMenu;
+  }
+  if (answerIs(answer, 'Q')) return Next::Termination;
+  con.print();
+  return Next::Sources;
+}
+
+}  // namespace quendral

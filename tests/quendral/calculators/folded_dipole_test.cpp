@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include "tests/quendral/calculators/calculator_session.hpp"
+
+namespace quendral {
+namespace {
+
+const std::string introQuestion = at(22, "Do you wish to continue <Y/N/Q>  ?");
+const std::string frequencyQuestion = "      What is the center freq of the folded dipole in Mhz ?";
+const std::string anotherQuestion =
+    "            Do you wish to calculate another folded dipole <Y/N/Q> ?";
+const std::string exampleOffer =
+    "   Would you like to look at a typical folded dipole for 1296 Mhz <Y/N/Q>?";
+const std::string returnQuestion = "             Do you wish to return to Main Menu <Y/Q> ?";
+
+TEST(FoldedDipole, IntroductionPage) {
+  FeatureRun r(FoldedDipoleCalculator, "");
+  EXPECT_EQ(r.row(0, 2), programLine);
+  EXPECT_EQ(r.row(0, 5), "               ***** CALCULATIONS FOR FOLDED DIPOLE *****");
+  EXPECT_EQ(r.row(0, 19), "                       QST, June 1991,      Page 30");
+  EXPECT_EQ(r.row(0, 21), "                       CQ,  January 1993,   Page 30");
+  EXPECT_EQ(r.row(0, 22), "");
+  EXPECT_EQ(r.row(0, 24), introQuestion);
+  EXPECT_EQ(r.page(0).at(24, 22), (console::Cell{U'D', 15, 1, false}));
+  EXPECT_EQ(r.page(0).at(7, 7).fg, 14);
+}
+
+TEST(FoldedDipole, CalculationPage144) {
+  FeatureRun r(FoldedDipoleCalculator, "y\n144\n");
+  ASSERT_EQ(r.pages(), 3u);
+  const char* const rows[] = {
+      "",
+      "",
+      programLine.c_str(),
+      "",
+      "",
+      "      What is the center freq of the folded dipole in Mhz ? 144",
+      "",
+      "      LAMBDA =                            2081.89  mm  or  81.964 ins",
+      "",
+      "      The Folded Dipole overall length =   984.73  mm  or  38.769 ins",
+      "",
+      "      The Limb separation range is  41.64 to 208.19 mm or  1.639 to  8.196 ins",
+      "",
+      "      The suggested conductor diameter range is  2 to 5 mm or .070 to.197 ins",
+      "",
+      "               (Use smaller diameter for higher frequencies)",
+      "",
+      "            |<---------------  OVERALL LENGTH ------------------>|",
+  };
+  for (int row = 1; row <= 18; ++row) EXPECT_EQ(r.lastRow(row), rows[row - 1]) << row;
+  // The drawing's lower limb is open under the balanced feed.
+  EXPECT_EQ(r.lastRow(23).substr(14), std::string(24, '-') + "   " + std::string(23, '-'));
+  EXPECT_EQ(r.lastRow(24), at(36, "BAL FEED"));
+  EXPECT_EQ(r.lastRow(25), anotherQuestion);
+  EXPECT_EQ(r.last().at(24, 36).fg, 14);
+  EXPECT_EQ(r.last().at(25, 13).fg, 15);
+}
+
+TEST(FoldedDipole, WhereEachAnswerLeads) {
+  struct Case {
+    const char* typed;
+    Next next;
+  };
+  const Case cases[] = {
+      {"n\n", Next::MainMenu},
+      {"N\n", Next::MainMenu},
+      {"q\n", Next::Termination},
+      {"Q\n", Next::Termination},
+      {"y\n144\nq\n", Next::Termination},
+      {"y\n144\nn\nn\n", Next::MainMenu},
+      {"y\n144\nn\nQ\n", Next::Termination},
+      {"y\n144\nx\ny\ny\n", Next::MainMenu},
+      {"y\n144\nn\ny\nq\n", Next::Termination},
+      {"y\n144\nn\ny\nx\n", Next::TMatch},
+      {"y\n144\nn\ny\nN\n", Next::TMatch},  // "N" is not offered at the last question
+      {"x\n432\nx\nx\nx\n", Next::TMatch},
+  };
+  for (const Case& c : cases) {
+    FeatureRun r(FoldedDipoleCalculator, c.typed);
+    EXPECT_EQ(r.next, c.next) << c.typed;
+    EXPECT_EQ(r.s.host.keysLeft(), 0u) << c.typed;
+  }
+}
+
+// An answer that is not offered goes on below, on the same screen.
+TEST(FoldedDipole, UnlistedAnswersContinueWithoutClearing) {
+  FeatureRun r(FoldedDipoleCalculator, "x\n144\nx\nx\n");
+  ASSERT_EQ(r.pages(), 5u);
+  // Six lines below the introduction's question, which has moved up to row 18.
+  EXPECT_EQ(r.row(1, 18), introQuestion + " x");
+  EXPECT_EQ(r.row(1, 22), programLine);
+  EXPECT_EQ(r.row(1, 25), frequencyQuestion);
+  // The example offer three lines below the calculation's question.
+  EXPECT_EQ(r.row(3, 21), at(36, "BAL FEED"));
+  EXPECT_EQ(r.row(3, 22), anotherQuestion + " x");
+  EXPECT_EQ(r.row(3, 25), exampleOffer);
+  // The example follows the offer.
+  EXPECT_EQ(r.lastRow(25), returnQuestion);
+  EXPECT_EQ(r.lastRow(21),
+            "    (Source for above = P 9-7, ARRL UHF/MICROWAVE EXPERIMENTER'S MANUAL)");
+  EXPECT_EQ(r.lastRow(3), "                          ***** EXAMPLE *****");
+  EXPECT_EQ(r.lastRow(1), exampleOffer + " x");
+}
+
+TEST(FoldedDipole, OfferedAnswersClear) {
+  FeatureRun r(FoldedDipoleCalculator, "y\n144\ny\n432\nn\ny\n");
+  ASSERT_EQ(r.pages(), 7u);
+  EXPECT_EQ(r.row(3, 6), frequencyQuestion);  // another: the calculation again
+  EXPECT_EQ(r.row(3, 8), "");
+  EXPECT_EQ(r.row(4, 8), "      LAMBDA =                             693.96  mm  or  27.321 ins");
+  EXPECT_EQ(r.row(5, 3), exampleOffer);
+  EXPECT_EQ(r.row(5, 4), "");
+  const char* const example[] = {
+      "",
+      "                          ***** EXAMPLE *****",
+      "",
+      "                SIMPLE FOLDED DIPOLE/BALUN FEED COMBINATION",
+      "",
+      "      Frequency =                      1296 Mhz",
+      "",
+      "      Dipole overall length =          110 mm or 4.330 ins",
+      "",
+      "      Diameter driven element =        2 - 3 mm or .070 -.118 ins",
+      "",
+      "      Limb separation =                18 mm or 0.709 ins",
+      "",
+      "      Connector =                      Type N - chassis",
+      "",
+      "      BALUN =     Semi-rigid 50 ohm coax cable, (e.g. RG-141/U)",
+      "                       88 mm or 3.464 ins long (outer conductor)",
+      "",
+      "",
+      "    (Source for above = P 9-7, ARRL UHF/MICROWAVE EXPERIMENTER'S MANUAL)",
+      "",
+      "",
+      "",
+      returnQuestion.c_str(),
+      "",
+  };
+  for (int row = 1; row <= 25; ++row) EXPECT_EQ(r.lastRow(row), example[row - 1]) << row;
+  EXPECT_EQ(r.last().at(6, 7).fg, 14);
+}
+
+// A frequency of 0 or below has no wavelength: refused above the question, which is asked
+// again in its place, so the figures still fall on their rows.
+TEST(FoldedDipole, RefusesAFrequencyWithoutWavelength) {
+  FeatureRun r(FoldedDipoleCalculator, "y\n0\n-5\n144\n");
+  ASSERT_EQ(r.pages(), 5u);
+  for (size_t page : {2u, 3u}) {
+    EXPECT_EQ(r.row(page, 5), "      *** THE FREQUENCY MUST BE MORE THAN 0 Mhz ***");
+    EXPECT_EQ(r.row(page, 6), frequencyQuestion);
+    EXPECT_EQ(r.row(page, 7), "");
+  }
+  EXPECT_EQ(r.lastRow(5), "");
+  EXPECT_EQ(r.lastRow(6), frequencyQuestion + " 144");
+  EXPECT_EQ(r.lastRow(8), "      LAMBDA =                            2081.89  mm  or  81.964 ins");
+  EXPECT_EQ(r.lastRow(25), anotherQuestion);
+}
+
+}  // namespace
+}  // namespace quendral

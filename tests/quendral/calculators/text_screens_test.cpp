@@ -1,0 +1,169 @@
+// The wavelength table, the check-out procedure and the sources of materials.
+#include <gtest/gtest.h>
+
+#include "tests/quendral/calculators/calculator_session.hpp"
+
+namespace quendral {
+namespace {
+
+struct Case {
+  const char* typed;
+  Next next;
+};
+
+void expectLeads(Feature feature, std::initializer_list<Case> cases) {
+  for (const Case& c : cases) {
+    FeatureRun r(feature, c.typed);
+    EXPECT_EQ(r.next, c.next) << c.typed;
+    EXPECT_EQ(r.s.host.keysLeft(), 0u) << c.typed;
+  }
+}
+
+// Nineteen lines and more below four blank ones: the page has scrolled up by four rows.
+TEST(WavelengthTable, SevenBandRows) {
+  FeatureRun r(WavelengthTable, "");
+  const char* const rows[] = {
+      "",
+      "",
+      programLineTwoBlanks.c_str(),
+      "",
+      "",
+      "                     ***** LAMBDA (Wavelength) *****",
+      "",
+      "                   For VHF/UHF & Microwave Frequencies",
+      "",
+      "                  Lambda (mm) = 299792.458# / Freq (Mhz)",
+      "",
+      "",
+      "                  FREQ                MM             INCHES",
+      "             ------------------------------------------------",
+      "",
+      "                  50 Mhz           5995.85          236.057",
+      "                 144 Mhz           2081.89           81.964",
+      "                 222 Mhz           1350.42           53.166",
+      "                 432 Mhz            693.96           27.321",
+      "                 903 Mhz            332.00           13.071",
+      "                1296 Mhz            231.32            9.107",
+      "                2304 Mhz            130.12            5.123",
+      "",
+      "",
+      "                Do you wish to return to Main Menu <Y/Q>  ?",
+  };
+  for (int row = 1; row <= 25; ++row) EXPECT_EQ(r.lastRow(row), rows[row - 1]) << row;
+  EXPECT_EQ(r.last().at(20, 19).fg, 14);
+  EXPECT_EQ(r.last().at(25, 17).fg, 15);
+}
+
+TEST(WavelengthTable, WhereEachAnswerLeads) {
+  expectLeads(WavelengthTable, {{"y\n", Next::MainMenu},
+                                {"Y\n", Next::MainMenu},
+                                {"q\n", Next::Termination},
+                                {"Q\n", Next::Termination},
+                                {"n\n", Next::Sources},
+                                {"\n", Next::Sources}});
+}
+
+TEST(CheckOutProcedure, SeventeenLinesThenTheQuestionOnRow25) {
+  FeatureRun r(CheckOutProcedure, "");
+  const console::Screen& page = r.last();
+  EXPECT_EQ(page.rowText(3), programLine);
+  EXPECT_EQ(page.rowText(5), "                         ***** CHECK OUT PROCEDURE *****");
+  EXPECT_EQ(page.rowText(6), "");
+  // Each paragraph's first line is indented by five blanks, the others not at all.
+  for (int row = 7; row <= 23; ++row) {
+    bool first = row == 7 || row == 14 || row == 18;
+    EXPECT_EQ(page.rowText(row).find_first_not_of(' '), first ? 5u : 0u) << row;
+  }
+  EXPECT_EQ(page.rowText(24), "");
+  EXPECT_EQ(page.rowText(25), "            Do you wish to return to the Main Menu   <Y/Q>  ?");
+  EXPECT_EQ(page.at(25, 13).fg, 15);
+}
+
+TEST(CheckOutProcedure, WhereEachAnswerLeads) {
+  expectLeads(CheckOutProcedure, {{"y\n", Next::MainMenu},
+                                  {"Y\n", Next::MainMenu},
+                                  {"q\n", Next::Termination},
+                                  {"Q\n", Next::Termination},
+                                  {"N\n", Next::FoldedDipole},
+                                  {"n\n", Next::FoldedDipole},
+                                  {"yes\n", Next::FoldedDipole}});
+}
+
+const std::string seeMore = at(22, "Do you wish to see more (Y/Q/Menu)?");
+
+// Company from column 3, material from 34, telephone from 62.
+void expectSupplierRow(const std::string& row) {
+  ASSERT_GE(row.size(), 62u) << row;
+  EXPECT_EQ(row.substr(0, 2), "  ") << row;
+  EXPECT_NE(row[2], ' ') << row;
+  EXPECT_EQ(row[32], ' ') << row;
+  EXPECT_NE(row[33], ' ') << row;
+  EXPECT_EQ(row[60], ' ') << row;
+  EXPECT_NE(row[61], ' ') << row;
+  EXPECT_NE(row.find("555-01"), std::string::npos) << row;
+}
+
+TEST(SourcesOfMaterials, ThreePages) {
+  FeatureRun r(SourcesOfMaterials, "y\nMenu\n");
+  ASSERT_EQ(r.pages(), 3u);
+
+  const console::Screen& first = r.page(0);
+  EXPECT_EQ(first.rowText(2), programLineTwoBlanks);
+  EXPECT_EQ(first.rowText(4), "              ***** A FEW SOURCES OF MATERIALS FOR ANTENNAS *****");
+  EXPECT_EQ(first.rowText(6),
+            "       COMPANY                        MATERIALS                 TEL#");
+  EXPECT_EQ(first.rowText(7), std::string(77, '-'));
+  for (int row : {9, 13, 17, 21}) {
+    expectSupplierRow(first.rowText(row));
+    EXPECT_NE(first.rowText(row + 2), "") << row;  // the town
+    if (row < 21) {
+      EXPECT_EQ(first.rowText(row + 3), "") << row;
+    }
+  }
+  EXPECT_EQ(first.rowText(24), seeMore);
+  EXPECT_EQ(first.at(24, 22).fg, 15);
+
+  const console::Screen& second = r.page(1);
+  EXPECT_EQ(second.rowText(2),
+            "      COMPANY                        MATERIAL                     TEL#");
+  EXPECT_EQ(second.rowText(3), "  " + std::string(71, '-'));
+  for (int row : {5, 9, 13, 17}) {
+    expectSupplierRow(second.rowText(row));
+    EXPECT_EQ(second.rowText(row + 3), "") << row;
+  }
+  EXPECT_EQ(second.rowText(24), seeMore);
+  EXPECT_EQ(second.at(5, 3).fg, 14);
+
+  const console::Screen& third = r.page(2);
+  EXPECT_EQ(third.rowText(2),
+            "      COMPANY                        MATERIAL                    TEL#");
+  EXPECT_EQ(third.rowText(3), "  " + std::string(71, '-'));
+  for (int row = 4; row <= 12; ++row) {
+    std::string text = third.rowText(row);
+    if (row % 2 == 1) {
+      EXPECT_EQ(text, "") << row;
+      continue;
+    }
+    ASSERT_EQ(text.size(), 69u) << text;
+    EXPECT_NE(text[2], ' ') << text;
+    EXPECT_NE(text[29], ' ') << text;
+    EXPECT_EQ(text.substr(63), " Local") << text;
+  }
+  EXPECT_EQ(third.rowText(24), at(22, "Do you wish to return to Main Menu (Y/Q) ?"));
+}
+
+TEST(SourcesOfMaterials, WhereEachAnswerLeads) {
+  expectLeads(SourcesOfMaterials, {{"q\n", Next::Termination},
+                                   {"m\n", Next::MainMenu},
+                                   {"M\n", Next::MainMenu},
+                                   {"Menu\nQ\n", Next::Termination},
+                                   {"\nm\n", Next::MainMenu},
+                                   {"y\ny\ny\n", Next::MainMenu},
+                                   {"Y\nMenu\nQ\n", Next::Termination},
+                                   {"y\nMenu\nx\n", Next::PlainEnd},
+                                   {"y\ny\nn\n", Next::PlainEnd},
+                                   {"y\ny\n\n", Next::PlainEnd}});
+}
+
+}  // namespace
+}  // namespace quendral
