@@ -81,7 +81,7 @@ CurveFile loadCurve(const std::vector<fs::path>& folders) {
     CurveFile curve;
     std::ifstream file;
     if (!fs::is_directory(path, error)) file.open(path, std::ios::binary);
-    if (!file) {
+    if (!file.is_open()) {
       curve.problem = CurveFile::Problem::Unreadable;
       curve.detail = fs::is_directory(path, error) ? "it is a folder" : std::strerror(errno);
     } else {

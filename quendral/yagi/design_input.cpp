@@ -79,6 +79,7 @@ void CriteriaScreen(PrintConsole& con, const YagiDesign& d) {
 // Until the answer is Y or Q: any other answer shows the screen again.
 Next BoomTooLargeScreen(PrintConsole& con, const YagiDesign& d) {
   for (;;) {
+    con.color(yellow, blue);
     con.cls();
     con.print();
     if (d.boomRatio > boomRatioLimit) {

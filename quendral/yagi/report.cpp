@@ -2,6 +2,8 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "quendral/yagi/report_pages.hpp"
 
@@ -20,6 +22,20 @@ bool is(const std::string& answer, char letter) {
 bool is(const console::Key& key, char letter) {
   return key.kind == console::Key::Char && (key.ch == static_cast<char32_t>(letter) ||
                                             key.ch == static_cast<char32_t>(letter + ('a' - 'A')));
+}
+
+// A long device message (a long path) in lines of at most `width`, broken after a "/" or
+// a blank where one is near.
+std::vector<std::string_view> brokenLines(std::string_view text, size_t width) {
+  std::vector<std::string_view> lines;
+  while (text.size() > width) {
+    size_t cut = text.substr(0, width).find_last_of("/ ");
+    cut = cut == std::string_view::npos || cut < width / 2 ? width : cut + 1;
+    lines.push_back(text.substr(0, cut));
+    text.remove_prefix(cut);
+  }
+  lines.push_back(text);
+  return lines;
 }
 
 // Once the user has given up the printer, the report stops and the design ends.
@@ -197,7 +213,7 @@ bool PrinterErrorScreen(PrintConsole& con, const std::string& message) {
   con.locate(9, 1);
   con.print("        The printer could not take the report:");
   con.print();
-  con.print("        ", message);
+  for (std::string_view line : brokenLines(message, 72)) con.print("        ", line);
   con.print();
   con.print("        Check that the printer is on, on line and has paper, then press R.");
   con.print("        Press A to give up the printout and return to the Main Menu.");
