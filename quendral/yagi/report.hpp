@@ -2,6 +2,8 @@
 // question between them.
 #pragma once
 
+#include <string>
+
 #include "console/print_console.hpp"
 #include "quendral/design.hpp"
 #include "quendral/feature.hpp"
