@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string_view>
 
 namespace quendral {
@@ -13,16 +14,16 @@ enum class UnitSystem { Metric, English };
 enum class MountingType { None = 0, InsulatedThru = 1, InsulatedFrom = 2, NotInsulated = 3 };
 
 struct YagiDesign {
-  float frequency = 0;        // MHz, as entered
-  float wavelength = 0;       // m
-  float wavelengthMm = 0;     // mm
-  float elementCount = 0;     // reflector, driven element and directors, as entered
+  float frequency = 0;     // MHz, as entered
+  float wavelength = 0;    // m
+  float wavelengthMm = 0;  // mm
+  float elementCount = 0;  // reflector, driven element and directors, as entered
   UnitSystem unitSystem = UnitSystem::Metric;
   float elementDiameterMm = 0;
   float boomDiameterMm = 0;
-  float radiusRatio = 0;      // element radius / wavelength
+  float radiusRatio = 0;  // element radius / wavelength
   MountingType mounting = MountingType::None;
-  float boomRatio = 0;        // boom diameter / wavelength (mountings 1 and 3)
+  float boomRatio = 0;  // boom diameter / wavelength (mountings 1 and 3)
   float boomCorrectionMm = 0;
   float reflectorLengthMm = 0;
   float dipoleLengthMm = 0;
@@ -39,7 +40,7 @@ struct YagiDesign {
 struct ElementRow {
   float curveValue = 0;  // wavelengths
   float lengthMm = 0;
-  float spacingMm = 0;   // to the next element
+  float spacingMm = 0;  // to the next element
 };
 
 struct ElementTable {
@@ -51,8 +52,8 @@ struct ElementTable {
 };
 
 struct Band {
-  float centre;       // MHz
-  float low, high;    // report range, MHz, ends included
+  float centre;     // MHz
+  float low, high;  // report range, MHz, ends included
   std::string_view reportName;
   std::string_view limitLabel;  // row label on the boom-too-large screen
 };
@@ -67,11 +68,50 @@ inline constexpr std::array<Band, 7> BandTable = {{
     {2304, 2300, 2310, "  13 CM   Band", "     2304 MHZ          13 CM           "},
 }};
 
+// What each mounting shows: its line on the design screen, its note on the criteria screen
+// (blank rows included) and its line in the report.
+struct MountingText {
+  MountingType mounting;
+  std::string_view choiceLine;
+  std::span<const std::string_view> criteriaNote;
+  std::string_view reportLine;
+};
+
+inline constexpr std::string_view insulatedThruNote[] = {
+    "", "", "           ***  Elements are to be INSULATED THRU the Boom ***"};
+inline constexpr std::string_view insulatedFromNote[] = {
+    "      *** Elements to be INSULATED FROM the boom by a boom diameter ***",
+    "",
+    "",
+    "",
+    "     NOTE: When an element is spaced at least one boom diameter",
+    "           away from the boom there will be little effect on its ",
+    "           electrical length - no boom correction necessary.",
+};
+inline constexpr std::string_view notInsulatedNote[] = {
+    "", "", "            ***  Elements are NOT INSULATED from the Boom ***"};
+
+// In the order of the screen, mounting 1 first.
+inline constexpr std::array<MountingText, 3> MountingTable = {{
+    {MountingType::InsulatedThru, "                      1.  INSULATED THRU the boom",
+     insulatedThruNote, "                  *** Elements are INSULATED THRU the boom ***"},
+    {MountingType::InsulatedFrom, "                      2.  INSULATED FROM the Boom",
+     insulatedFromNote, "     *** Elements to be INSULATED FROM the boom by a boom diameter ***"},
+    {MountingType::NotInsulated, "                      3.  NOT INSULATED from the boom",
+     notInsulatedNote, "                *** Elements are NOT INSULATED from the boom ***"},
+}};
+
+inline const MountingText& mountingText(MountingType mounting) {
+  for (const MountingText& text : MountingTable)
+    if (text.mounting == mounting) return text;
+  return MountingTable[1];  // an unset mounting counts as mounting 2, as an unlisted answer does
+}
+
 // Program constants.
 inline constexpr float mmPerInch = 25.4f;
 inline constexpr float inchesPerMm = 0.03937f;  // not 1 / 25.4: the report's inch columns use it
-inline constexpr double speedOfLight = 299.792458;        // m/us: wavelength in m = c / MHz
-inline constexpr double speedOfLightMm = 299792.458;      // wavelength in mm = c / MHz
+inline constexpr double speedOfLight = 299.792458;    // m/us: wavelength in m = c / MHz
+inline constexpr double speedOfLightMm = 299792.458;  // wavelength in mm = c / MHz
 
 // Everything a run computes or asks for; the main-menu return assigns a fresh value.
 struct RunValues {

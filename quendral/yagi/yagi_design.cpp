@@ -1,16 +1,85 @@
 #include "quendral/yagi/yagi_design.hpp"
 
+#include <optional>
+#include <string>
+
+#include "quendral/yagi/curve_file.hpp"
+#include "quendral/yagi/design_input.hpp"
+#include "quendral/yagi/figures.hpp"
+#include "quendral/yagi/report.hpp"
+
 namespace quendral {
 
-// The design screen's opening; the rest of the design is still to come.
-Next YagiAntennaDesign(console::PrintConsole& con, RunValues& run) {
-  con.color(14, 1);
+using console::PrintConsole;
+
+namespace {
+
+constexpr int yellow = 14, brightWhite = 15, blue = 1, blinkingWhite = 31;
+
+// The design cannot go on without its director lengths: say which file and what is wrong.
+Next CurveFileScreen(PrintConsole& con, const CurveFile& curve,
+                     const std::vector<std::filesystem::path>& folders) {
+  con.color(yellow, blue);
   con.cls();
+  con.locate(5, 22);
+  con.color(blinkingWhite);
+  con.print("***** CURVE-46.DAT CANNOT BE USED *****");
+  con.color(yellow, blue);
+  con.locate(9, 1);
+  con.print("        The director lengths of the design come from the file CURVE-46.DAT.");
   con.print();
-  con.print("                       ***** ANTENNA DESIGN *****");
-  con.print();
-  run.design.frequency = con.askNumber("            What is the CENTER FREQUENCY of the ANTENNA in MHz ");
+  switch (curve.problem) {
+    case CurveFile::Problem::NotFound:
+      con.print("        It was not found in any of these folders:");
+      for (const std::filesystem::path& folder : folders) con.print("          ", folder.string());
+      break;
+    case CurveFile::Problem::Unreadable:
+      con.print("        The file ", curve.path.string());
+      con.print("        cannot be read: ", curve.detail);
+      break;
+    case CurveFile::Problem::TooFewItems:
+      con.print("        The file ", curve.path.string());
+      con.print("        holds only ", curve.item, "of the 46 director lengths.");
+      break;
+    case CurveFile::Problem::BadItem:
+      con.print("        The file ", curve.path.string());
+      con.print("        has item", curve.item, "\"" + curve.detail + "\"",
+                " which is not a positive number.");
+      break;
+    case CurveFile::Problem::None: break;
+  }
+  con.color(brightWhite, blue);
+  con.locate(24, 20);
+  con.print("Press any key to return to the Main Menu", console::keepLine);
+  con.waitKey();
   return Next::MainMenu;
+}
+
+}  // namespace
+
+Next YagiAntennaDesign(PrintConsole& con, RunValues& run) {
+  return YagiAntennaDesign(con, run, curveFolders());
+}
+
+Next YagiAntennaDesign(PrintConsole& con, RunValues& run,
+                       const std::vector<std::filesystem::path>& folders) {
+  YagiDesign& d = run.design;
+  if (std::optional<Next> end = DesignQuestions(con, d)) return *end;
+  applyBoomCorrection(d);
+  if (std::optional<Next> end = CriteriaConfirmation(con, d)) return *end;
+
+  computeSpacings(d, run.elements);
+  computeBeamWidths(d);
+
+  con.color(yellow, blue);
+  CurveFile curve = loadCurve(folders);
+  if (curve.problem != CurveFile::Problem::None) return CurveFileScreen(con, curve, folders);
+  con.cls();
+  con.locate(5, 20);
+  con.print("***** PLEASE WAIT FOR CALCULATIONS *****");
+  computeElementLengths(d, run.elements, curve.values);
+
+  return DesignReport(con, run);
 }
 
 }  // namespace quendral

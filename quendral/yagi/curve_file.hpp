@@ -1,0 +1,34 @@
+// CURVE-46.DAT, the director lengths of the design: where it is looked for and how it is read.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "quendral/yagi/figures.hpp"
+
+namespace quendral {
+
+inline constexpr std::string_view curveFileName = "CURVE-46.DAT";
+
+// Where the file is looked for, in order: the current folder, the folder of the running
+// program (the build tree keeps a copy there), and the data folder installed beside it.
+std::vector<std::filesystem::path> curveFolders();
+
+struct CurveFile {
+  enum class Problem { None, NotFound, Unreadable, TooFewItems, BadItem };
+  Problem problem = Problem::None;
+  std::filesystem::path path;  // the file read, when one was found
+  std::string detail;          // the system's reason, or the bad item as written
+  int item = 0;                // the bad item's number, or how many items there were
+  CurveValues values{};
+};
+
+// The first 46 items of the text, separated by commas or line ends. Blank lines, and a comma
+// that ends a line, add no item; every item must be a positive number.
+CurveFile parseCurve(std::string_view text);
+// Reads the first CURVE-46.DAT found in the folders.
+CurveFile loadCurve(const std::vector<std::filesystem::path>& folders);
+
+}  // namespace quendral

@@ -1,0 +1,75 @@
+// The figures of a Yagi design, apart from its screens: each function takes the design
+// record (and the element table) and fills in or returns its figures, in 32-bit arithmetic.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "quendral/design.hpp"
+
+namespace quendral {
+
+// Director lengths in wavelengths at the reference radius ratio, director 1 first.
+inline constexpr int curveLength = 46;
+using CurveValues = std::array<float, curveLength>;
+
+inline constexpr float referenceRadiusRatio = 0.0028819f;
+inline constexpr float boomMarginMm = 13;  // boom before the reflector and after the last element
+inline constexpr float boomRatioLimit = 0.07f;  // thicker booms are off the correction table
+
+// Wavelength in metres.
+float wavelengthFor(float frequency);
+// Element radius over wavelength.
+float radiusRatioFor(float elementDiameterMm, float wavelengthMm);
+
+// The boom correction, in wavelengths, for a boom diameter over wavelength; 0 from the limit on.
+float boomCorrectionFactor(float boomRatio);
+// Mountings 1 and 3: the boom ratio and the correction (half the table value for mounting 1).
+// Mounting 2 leaves both untouched.
+void applyBoomCorrection(YagiDesign& design);
+
+// The tapered spacings scaled to the design frequency, the boom length and its wavelengths.
+void computeSpacings(YagiDesign& design, ElementTable& elements);
+// Distances from the reflector end of the boom: the margin, then each element in turn, then
+// the fabrication length (the last element plus the margin) as the last value.
+std::vector<float> progressivePositions(const YagiDesign& design, const ElementTable& elements);
+
+struct BeamWidths {
+  float horizontal;
+  float vertical;
+};
+BeamWidths beamWidthsFor(float boomWavelengths);
+void computeBeamWidths(YagiDesign& design);
+// dBd, truncated to hundredths.
+float gainFor(float boomWavelengths);
+
+// The figures that the design-details page works out as it prints.
+struct DesignFigures {
+  float horizontalStackingM;
+  float verticalStackingM;
+  float bandwidthMhz;
+  float toleranceMm;
+  float toleranceIn;
+  float wavelengthMmShown;
+  float wavelengthInShown;
+};
+DesignFigures designFiguresFor(const YagiDesign& design);
+
+// A length in wavelengths at the reference thickness, corrected for the design's radius ratio.
+float thicknessCorrection(float length, float radiusRatio);
+// All 46 directors, the reflector and the folded dipole.
+void computeElementLengths(YagiDesign& design, ElementTable& elements, const CurveValues& curve);
+
+// Length sticking out of each shoulder bushing, for mounting 1.
+struct Protrusion {
+  float mm;
+  float inches;
+};
+Protrusion protrusionFor(float lengthMm, float bushingThicknessMm, float boomDiameterMm);
+
+// The band whose report range holds the frequency, or none.
+const Band* bandFor(float frequency);
+// The thickest boom the correction table takes at the band's centre, in mm.
+float maximumBoomDiameterMm(const Band& band);
+
+}  // namespace quendral

@@ -1,0 +1,367 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "console/print_console.hpp"
+#include "console/script_host.hpp"
+#include "tests/quendral/yagi/yagi_session.hpp"
+
+namespace quendral {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string typicalDesign = typicalInputs + "3\nY\n";
+
+// The report of the typical design, line by line, as the printer receives it (the screen
+// shows the same lines, less trailing blanks, apart from its screen-only lines).
+const std::vector<std::string> detailsLines = {
+    "",
+    "        Program - QUENDRAL      Date: 12-23-2026     Time: 14:05:09",
+    "",
+    "                  ***** YAGI ANTENNA DESIGN DETAILS *****",
+    "",
+    "      DESIGN FREQUENCY                 432.00   Mhz",
+    "      BAND                              70 CM   Band",
+    "      LAMBDA (Wavelength)              693.96   mm      =  27.321ins",
+    "      GAIN (With -15 db side lobes)     11.77   DBD",
+    "      NUMBER OF ELEMENTS                10 ",
+    "      DIAMETER OF ELEMENTS               4.00   mm      =   0.157 ins",
+    "      DIAMETER OF BOOM  (O.D.)          20.00   mm      =   0.787 ins",
+    "      BOOM LENGTH                     1487.16   mm      =  58.549 ins",
+    "      BOOM WAVELENGTHS                   2.14",
+    "      BOOM CORRECTION FACTOR             9.72   mm      =   0.382 ins",
+    "      TYPICAL BANDWIDTH                  6.05   Mhz",
+    "      HORIZONTAL BEAM WIDTH             33      degrees",
+    "      VERTICAL BEAM WIDTH               38      degrees",
+    "      HORIZONTAL STACKING DISTANCE    1072.49   mm      =  42.224 ins",
+    "      VERTICAL STACKING DISTANCE       931.37   mm      =  36.668 ins",
+    "      DIMENSIONAL TOLERANCE (+/-)        2.08   mm      =   0.081 ins",
+};
+const std::string notInsulatedLine =
+    "                *** Elements are NOT INSULATED from the boom ***";
+const std::string dashes =
+    "   ------------------------------------------------------------------------";
+const std::vector<std::string> lengthLines = {
+    "",
+    "                       ***** ELEMENT LENGTH *****",
+    "",
+    "                                  mm                      ins",
+    "",
+    "   REFLECTOR                   349.76                   13.770",
+    "   FOLDED DIPOLE               328.24                   12.923",
+    "   DIRECTOR #  1               315.06                   12.404",
+    "   DIRECTOR #  2               310.06                   12.207",
+    "   DIRECTOR #  3               307.08                   12.090",
+    "   DIRECTOR #  4               305.00                   12.008",
+    "   DIRECTOR #  5               303.40                   11.945",
+    "   DIRECTOR #  6               302.08                   11.893",
+    "   DIRECTOR #  7               300.97                   11.849",
+    "   DIRECTOR #  8               300.00                   11.811",
+    dashes,
+};
+const std::vector<std::string> spacingLines = {
+    "",
+    "               ***** ELEMENT SPACING  (center to center) *****",
+    "",
+    "                                              mm            ins",
+    "",
+    "   REFLECTOR      to    FOLDED DIPOLE      128.38          5.054",
+    "   FOLDED DIPOLE  to    DIR 1               54.82          2.158",
+    "   DIR 1          to    DIR 2              124.91          4.918",
+    "   DIR 2          to    DIR 3              149.90          5.901",
+    "   DIR 3          to    DIR 4              174.88          6.885",
+    "   DIR 4          to    DIR 5              195.00          7.677",
+    "   DIR 5          to    DIR 6              209.58          8.251",
+    "   DIR 6          to    DIR 7              219.99          8.661",
+    "   DIR 7          to    DIR 8              229.70          9.043",
+    dashes,
+};
+const std::vector<std::string> progressiveLines = {
+    "",
+    "      ***** PROGRESSIVE SPACING (from reflector end of the boom)*****",
+    "",
+    "                                             mm                ins",
+    "",
+    "   BOOM TO REFLECTOR                       13.00               0.512",
+    "   TO FOLDED DIPOLE                       141.38               5.566",
+    "   TO ELEMENT 3    (director 1 )          196.20               7.725",
+    "   TO ELEMENT 4    (director 2 )          321.12              12.642",
+    "   TO ELEMENT 5    (director 3 )          471.01              18.544",
+    "   TO ELEMENT 6    (director 4 )          645.89              25.429",
+    "   TO ELEMENT 7    (director 5 )          840.89              33.106",
+    "   TO ELEMENT 8    (director 6 )         1050.47              41.357",
+    "   TO ELEMENT 9    (director 7 )         1270.46              50.018",
+    "   TO ELEMENT 10   (director 8 )         1500.16              59.061",
+    dashes,
+    "",
+    "",
+    "              ***** BOOM LENGTH REQUIRED FOR FABRICATION *****",
+    "",
+    "                       1513.16 mm   =     59.573 ins",
+    "",
+};
+
+std::vector<std::string> printedReport() {
+  std::vector<std::string> lines = detailsLines;
+  lines.push_back(notInsulatedLine);
+  lines.push_back("");
+  for (const auto* page : {&lengthLines, &spacingLines, &progressiveLines})
+    lines.insert(lines.end(), page->begin(), page->end());
+  return lines;
+}
+
+std::string trimmed(std::string s) {
+  return s.erase(s.find_last_not_of(' ') + 1);
+}
+
+// Rows `from` on of a page against report lines.
+void expectRows(const console::Screen& page, int from, const std::vector<std::string>& lines) {
+  for (size_t i = 0; i < lines.size(); ++i)
+    EXPECT_EQ(page.rowText(from + static_cast<int>(i)), trimmed(lines[i])) << "row " << from + i;
+}
+
+TEST(YagiReport, TypicalDesignOnTheScreen) {
+  YagiRun r(typicalDesign + "n\n\ny\ny\n");
+  ASSERT_EQ(r.pages(), 12u);
+  EXPECT_EQ(r.next, Next::MainMenu);
+
+  const console::Screen& hardCopy = r.page(7);
+  EXPECT_EQ(hardCopy.rowText(5), "                   ***** PLEASE WAIT FOR CALCULATIONS *****");
+  EXPECT_EQ(hardCopy.rowText(12), "");  // the asterisks do not fit after column 5
+  EXPECT_EQ(hardCopy.rowText(13), "   " + std::string(75, '*'));
+  EXPECT_EQ(hardCopy.rowText(14),
+            "          ***** IF YOU WANT A HARD COPY TURN ON YOUR PRINTER NOW *****");
+  EXPECT_EQ(hardCopy.at(14, 11).fg, 15);
+  EXPECT_EQ(hardCopy.rowText(15), "   " + std::string(75, '*'));
+  EXPECT_EQ(hardCopy.rowText(24), "                   Do you want a hard copy ?    <Y/N/Q(quit)>");
+
+  const console::Screen& details = r.page(8);
+  expectRows(details, 1, detailsLines);
+  EXPECT_EQ(details.rowText(22), "");  // screen only
+  EXPECT_EQ(details.rowText(23), notInsulatedLine);
+  EXPECT_EQ(details.rowText(24), "                 Continue with element length  <Y/N/Q(quit)> ?");
+  EXPECT_EQ(details.at(6, 7), (console::Cell{U'D', 14, 1, false}));
+
+  // Mounting 3 has no protrusion question; the two blank rows before the spacing question
+  // scroll the page by one.
+  const console::Screen& lengths = r.page(9);
+  expectRows(lengths, 1, std::vector<std::string>(lengthLines.begin() + 1, lengthLines.end()));
+  EXPECT_EQ(lengths.rowText(24), "                 Continue with element spacing  <Y/N/Q>  ?");
+
+  const console::Screen& spacing = r.page(10);
+  expectRows(spacing, 1, spacingLines);
+  EXPECT_EQ(spacing.rowText(16),
+            "           PROGRESSIVE SPACING must be included in your calculations");
+  EXPECT_EQ(spacing.rowText(17), "                    to get the correct boom length.");
+  EXPECT_EQ(spacing.rowText(24), "                 Continue with progressive spacing   <Y/Q>  ?");
+
+  const console::Screen& progressive = r.page(11);
+  expectRows(progressive, 1, progressiveLines);
+  EXPECT_EQ(progressive.rowText(24), "                 Do you wish to return to Main Menu <Y/Q> ?");
+}
+
+TEST(YagiReport, HardCopyKey) {
+  YagiRun r(typicalDesign + "xq");
+  ASSERT_EQ(r.pages(), 9u);
+  EXPECT_EQ(r.next, Next::Termination);
+  // The prompt printed again at the cursor scrolls the page by one.
+  const console::Screen& again = r.page(8);
+  EXPECT_EQ(again.rowText(4), "                   ***** PLEASE WAIT FOR CALCULATIONS *****");
+  EXPECT_EQ(again.rowText(23), "                   Do you want a hard copy ?    <Y/N/Q(quit)>");
+  EXPECT_EQ(again.rowText(24), "Do you want a hard copy ?    <Y/N/Q(quit)>");
+  EXPECT_EQ(YagiRun(typicalDesign + "Q").next, Next::Termination);
+}
+
+TEST(YagiReport, AnswersBetweenThePages) {
+  struct Case {
+    const char* keys;  // after the hard-copy key "n"
+    Next next;
+    size_t pages;
+  } cases[] = {
+      {"N\n", Next::MainMenu, 9},
+      {"n\n", Next::MainMenu, 9},
+      {"Q\n", Next::Termination, 9},
+      {"\nq\n", Next::Termination, 10},
+      {"y\n\nQ\n", Next::Termination, 11},
+      {"x\nN\nQ\n", Next::Termination, 11},
+      {"\n\nY\nx\n", Next::Termination, 12},
+      {"\n\nY\n\n", Next::Termination, 12},
+      {"\n\nY\nY\n", Next::MainMenu, 12},
+      {"\n\ny\ny\n", Next::MainMenu, 12},
+  };
+  for (const Case& c : cases) {
+    YagiRun r(typicalDesign + "n" + c.keys);
+    EXPECT_EQ(r.next, c.next) << c.keys;
+    EXPECT_EQ(r.pages(), c.pages) << c.keys;
+    EXPECT_EQ(r.s.host.keysLeft(), 0u) << c.keys;
+  }
+}
+
+TEST(YagiReport, SkippedAndUnclearedPages) {
+  // "N" at the spacing question goes straight on to the progressive question.
+  YagiRun skipped(typicalDesign + "n\nN\n");
+  EXPECT_EQ(skipped.row(10, 1), "                       ***** ELEMENT LENGTH *****");
+  EXPECT_EQ(skipped.row(10, 24), "                 Continue with progressive spacing   <Y/Q>  ?");
+
+  // Any answer but "Y" at the progressive question prints below what is on the screen.
+  YagiRun below(typicalDesign + "n\n\nN\n");
+  const console::Screen& last = below.page(11);
+  EXPECT_EQ(last.rowText(23), "                       1513.16 mm   =     59.573 ins");
+  EXPECT_EQ(last.rowText(21), "              ***** BOOM LENGTH REQUIRED FOR FABRICATION *****");
+  EXPECT_EQ(last.rowText(24), "                 Do you wish to return to Main Menu <Y/Q> ?");
+}
+
+TEST(YagiReport, ProtrusionForMountingOne) {
+  YagiRun mm(typicalInputs + "1\nY\nn\n\nM\n3\n\ny\n");
+  ASSERT_EQ(mm.pages(), 15u);
+  EXPECT_EQ(mm.row(9, 24), "   Continue with element protrusion  <Y/N/Q>  ?");
+  // The protrusion heading and the explanation go on below the element lengths.
+  EXPECT_EQ(mm.row(10, 14), "   Continue with element protrusion  <Y/N/Q>  ?");
+  EXPECT_EQ(mm.row(10, 16), "      ***** ELEMENT PROTRUSION FROM BUSHING TO END OF ELEMENT *****");
+  EXPECT_EQ(mm.row(10, 18),
+            "          Each element has a shoulder bushing on each side of the boom to");
+  EXPECT_EQ(mm.row(10, 23), "            The program uses ENGLISH and METRIC units.");
+  EXPECT_EQ(mm.row(10, 25),
+            "       Which unit would you like to use for this measurement- <E/M>  ?");
+  EXPECT_EQ(mm.row(11, 25), "         What is the thickness of the shoulder bushing <in mm>  ?");
+  const console::Screen& table = mm.page(12);
+  EXPECT_EQ(table.rowText(3),
+            "          ***** ELEMENT PROTUSION FROM BUSHING TO END OF ELEMENT*****");
+  EXPECT_EQ(table.rowText(6), "              The thickness of the shoulder bushing is   3  mm");
+  EXPECT_EQ(table.rowText(8), "                                     mm                     ins");
+  EXPECT_EQ(table.rowText(10), "   REFLECTOR                      159.45                   6.278");
+  EXPECT_EQ(table.rowText(11), "   FOLDED DIPOLE                  151.12                   5.950");
+  EXPECT_EQ(table.rowText(12), "   DIRECTOR #  1                  142.10                   5.595");
+  EXPECT_EQ(table.rowText(20), dashes);
+  EXPECT_EQ(table.rowText(24), "                 Continue with element spacing  <Y/N/Q>  ?");
+  EXPECT_FLOAT_EQ(mm.run.design.bushingThicknessMm, 3);
+
+  YagiRun inches(typicalInputs + "1\nY\nn\n\ne\n.125\n");
+  EXPECT_EQ(inches.row(11, 25),
+            "         What is the thickness of the shoulder bushing <in ins>  ?");
+  EXPECT_EQ(inches.row(12, 4), "              The thickness of the shoulder bushing is   .125 ins");
+  EXPECT_FLOAT_EQ(inches.run.design.bushingThicknessMm, 3.175f);
+
+  YagiRun skipped(typicalInputs + "1\nY\nn\nN\n");
+  EXPECT_EQ(skipped.row(10, 24), "                 Continue with element spacing  <Y/N/Q>  ?");
+  EXPECT_EQ(skipped.row(10, 2), "");  // the screen was cleared
+  EXPECT_EQ(YagiRun(typicalInputs + "1\nY\nn\nq\n").next, Next::Termination);
+}
+
+TEST(YagiReport, MissingOrBadCurveFile) {
+  fs::path folder = fs::temp_directory_path() / "quendral-no-curve";
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  YagiRun missing(typicalDesign + " ", {folder});
+  EXPECT_EQ(missing.next, Next::MainMenu);
+  const console::Screen& notFound = missing.page(7);
+  EXPECT_EQ(notFound.rowText(5), "                     ***** CURVE-46.DAT CANNOT BE USED *****");
+  EXPECT_EQ(notFound.rowText(11), "        It was not found in any of these folders:");
+  EXPECT_EQ(notFound.rowText(12), "          " + folder.string());
+  EXPECT_EQ(notFound.rowText(24), "                   Press any key to return to the Main Menu");
+
+  std::ofstream(folder / "CURVE-46.DAT") << "0.44\n0.43,x\n";
+  YagiRun bad(typicalDesign + " ", {folder});
+  EXPECT_EQ(bad.next, Next::MainMenu);
+  EXPECT_EQ(bad.row(7, 11), "        The file " + (folder / "CURVE-46.DAT").string());
+  EXPECT_EQ(bad.row(7, 12), "        has item 3 \"x\" which is not a positive number.");
+  fs::remove_all(folder);
+}
+
+// A printer path in a folder of its own, removed afterwards.
+class PrinterFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder = fs::temp_directory_path() /
+             (std::string("quendral-lpt-") +
+              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder);
+  }
+  void TearDown() override {
+    unsetenv("LPT1");
+    fs::remove_all(folder);
+  }
+  std::vector<std::string> printed() const {
+    std::ifstream file(folder / "report.txt", std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    std::vector<std::string> lines;
+    std::string all = text.str();
+    for (size_t at = 0, end; (end = all.find("\r\n", at)) != std::string::npos; at = end + 2)
+      lines.push_back(all.substr(at, end - at));
+    return lines;
+  }
+
+  fs::path folder;
+};
+
+TEST_F(PrinterFile, HardCopyGoesToThePrinterLineByLine) {
+  fs::create_directories(folder);
+  setenv("LPT1", (folder / "report.txt").c_str(), 1);
+  YagiRun r(typicalDesign + "y\n\ny\ny\n");
+  EXPECT_EQ(r.next, Next::MainMenu);
+  EXPECT_EQ(printed(), printedReport());
+  // The screen keeps only the questions and the screen-only lines.
+  EXPECT_EQ(
+      r.page(8).text(),
+      std::string(23, '\n') + "                 Continue with element length  <Y/N/Q(quit)> ?\n\n");
+  EXPECT_EQ(r.row(10, 1), "           PROGRESSIVE SPACING must be included in your calculations");
+}
+
+// Keys as typed, but the printer's folder appears while the printer-error screen is shown,
+// as a printer is switched on while the operator reads the message.
+class PrinterSwitchedOn : public console::ScriptHost {
+ public:
+  PrinterSwitchedOn(const console::Screen& screen, std::string_view typed, fs::path folder)
+      : ScriptHost(screen, typed), screen_(screen), folder_(std::move(folder)) {}
+  console::Key readKey() override {
+    if (screen_.rowText(5).find("***** PRINTER ERROR *****") != std::string::npos) {
+      ++errorScreens;
+      fs::create_directories(folder_);
+    }
+    return ScriptHost::readKey();
+  }
+  int errorScreens = 0;
+
+ private:
+  const console::Screen& screen_;
+  fs::path folder_;
+};
+
+TEST_F(PrinterFile, FailingPrinterIsRetriedWithoutLosingTheDesign) {
+  setenv("LPT1", (folder / "report.txt").c_str(), 1);  // the folder does not exist yet
+  console::Screen screen;
+  PrinterSwitchedOn host(screen, typicalDesign + "yxr\n\ny\ny\n", folder);
+  console::PrintConsole con(screen, host);
+  RunValues run;
+  Next next = YagiAntennaDesign(con, run, {SUITE_DATA_DIR});
+  EXPECT_EQ(next, Next::MainMenu);
+  EXPECT_EQ(host.errorScreens, 2);  // "x" is no answer: the screen waits for R or A
+  const console::Screen& error = host.pages().at(8);
+  EXPECT_EQ(error.rowText(5), "                          ***** PRINTER ERROR *****");
+  EXPECT_EQ(error.at(5, 27).blink, true);
+  // The device's message, broken after a "/" or a blank to stay within the page.
+  std::string message = error.rowText(11).substr(8) + error.rowText(12).substr(8);
+  EXPECT_EQ(message, (folder / "report.txt").string() + ": No such file or directory");
+  EXPECT_EQ(error.rowText(12).rfind("        ", 0), 0u);
+  EXPECT_EQ(error.rowText(24), "                   Retry or Abandon the printout ?    <R/A>");
+  // The page comes back as it was, and the report is whole.
+  EXPECT_EQ(host.pages().at(10).rowText(5), "");
+  EXPECT_EQ(host.pages().at(10).rowText(24),
+            "                 Continue with element length  <Y/N/Q(quit)> ?");
+  EXPECT_EQ(printed(), printedReport());
+}
+
+TEST_F(PrinterFile, AbandonedPrintoutReturnsToTheMainMenu) {
+  setenv("LPT1", (folder / "missing" / "report.txt").c_str(), 1);
+  YagiRun r(typicalDesign + "ya");
+  EXPECT_EQ(r.next, Next::MainMenu);
+  EXPECT_EQ(r.pages(), 9u);  // no question after the printer error
+  EXPECT_FALSE(fs::exists(folder / "missing"));
+}
+
+}  // namespace
+}  // namespace quendral
