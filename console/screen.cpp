@@ -20,6 +20,13 @@ void Screen::clear() {
   row_ = column_ = 1;
 }
 
+void Screen::clearRows(int first, int last) {
+  first = std::max(first, 1);
+  last = std::min(last, textRows_);
+  if (first <= last)
+    std::fill(cells_.begin() + (first - 1) * width, cells_.begin() + last * width, blank());
+}
+
 void Screen::locate(int row, int column) {
   row_ = std::clamp(row, 1, textRows_);
   column_ = std::clamp(column, 1, width);

@@ -33,6 +33,9 @@ class Screen {
 
   // Blanks in the current colours, cursor to 1,1.
   void clear();
+  // Blanks rows first to last (within the text area) in the current colours; the cursor
+  // stays where it is.
+  void clearRows(int first, int last);
   // Rows and columns count from 1; values are clamped into the text area.
   void locate(int row, int column);
   int row() const { return row_; }

@@ -60,12 +60,7 @@ constexpr std::array<std::string_view, 26> drawing = {
 // Blanks from `row` to the foot of the text area, so that an earlier answer (and any
 // "Redo from start" under it) is gone before the question is asked there again.
 void clearFrom(PrintConsole& con, int row) {
-  int last = con.screen().textRows();
-  for (int r = row; r <= last; ++r) {
-    con.locate(r, 1);
-    // The last text row loses one cell: writing column 80 there would scroll the page.
-    con.print(std::string(r < last ? 80 : 79, ' '), keepLine);
-  }
+  con.screen().clearRows(row, con.screen().textRows());
 }
 
 // A number question that beeps and asks again at its own place until the answer is from

@@ -6,6 +6,10 @@
 
 namespace quendral {
 
+// Yellow on blue for screens and reports, bright white for questions, blinking bright white
+// for the titles of refusal screens.
+inline constexpr int yellow = 14, brightWhite = 15, blue = 1, blinkingWhite = 31;
+
 enum class Next {
   MainMenu,     // the main-menu return: every value reset, then the menu
   Termination,  // the termination question

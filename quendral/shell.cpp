@@ -13,8 +13,6 @@ using console::PrintConsole;
 
 namespace {
 
-constexpr int yellow = 14, brightWhite = 15, blue = 1;
-
 // The title box, rows 2 to 23 from column 8: each entry is an inner row's text and the
 // screen column where it starts (0 centres it).
 struct BoxRow {

@@ -6,10 +6,9 @@
 #include <string_view>
 
 #include "console/print_console.hpp"
+#include "quendral/feature.hpp"
 
 namespace quendral {
-
-inline constexpr int yellow = 14, brightWhite = 15, blue = 1;
 
 // Answers are compared exactly: a one-letter answer in either case.
 bool answerIs(std::string_view answer, char upperCaseLetter);

@@ -12,7 +12,6 @@ using console::PrintConsole;
 
 namespace {
 
-constexpr int yellow = 14, brightWhite = 15, blue = 1, blinkingWhite = 31;
 constexpr float maxElements = ElementTable::maxElements;
 
 bool is(const std::string& answer, char letter) {

@@ -13,8 +13,6 @@ using console::PrintConsole;
 
 namespace {
 
-constexpr int yellow = 14, brightWhite = 15, blue = 1, blinkingWhite = 31;
-
 bool is(const std::string& answer, char letter) {
   return answer.size() == 1 && (answer[0] == letter || answer[0] == letter + ('a' - 'A'));
 }

@@ -14,8 +14,6 @@ using console::PrintConsole;
 
 namespace {
 
-constexpr int yellow = 14, brightWhite = 15, blue = 1, blinkingWhite = 31;
-
 // The design cannot go on without its director lengths: say which file and what is wrong.
 Next CurveFileScreen(PrintConsole& con, const CurveFile& curve,
                      const std::vector<std::filesystem::path>& folders) {

@@ -53,6 +53,22 @@ TEST(Screen, AReservedBottomRowIsNeverWrittenOrScrolled) {
   EXPECT_EQ(s.rowText(25), "");
 }
 
+TEST(Screen, ClearRowsLeavesTheCursorAndNeverScrolls) {
+  Screen s(24);
+  for (int row = 1; row <= 24; ++row) {
+    s.locate(row, 1);
+    s.write("row");
+  }
+  s.locate(3, 5);
+  s.clearRows(22, 30);
+  EXPECT_EQ(s.rowText(21), "row");
+  EXPECT_EQ(s.rowText(22), "");
+  EXPECT_EQ(s.rowText(24), "");
+  EXPECT_EQ(s.rowText(1), "row");
+  EXPECT_EQ(s.row(), 3);
+  EXPECT_EQ(s.column(), 5);
+}
+
 TEST(Screen, CodePageGlyphsAsUnicode) {
   Screen s;
   s.write("╔═╗ µ Ω");
