@@ -42,8 +42,8 @@ std::string incremented(std::string digits) {
 
 std::string fixedDigits(double magnitude, int decimals) {
   char buffer[512];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                              std::chars_format::fixed, decimals);
+  auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::fixed, decimals);
   return std::string(buffer, result.ptr);
 }
 
@@ -83,6 +83,8 @@ std::string masked(std::string_view mask, double value) {
   size_t before = mask.substr(0, point).size();
   size_t after = point == std::string_view::npos ? 0 : mask.size() - point - 1;
   bool negative = value < 0;
+  if (!std::isfinite(value))
+    return std::string("%") + (negative ? "-" : "") + (std::isnan(value) ? "NaN" : "Inf");
   // Half away from zero at the last place shown, as the print statement rounds.
   std::string text = fixedDigits(std::fabs(value), static_cast<int>(after) + 17);
   size_t dot = text.find('.');

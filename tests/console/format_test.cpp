@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "tests/support/decimal_comma.hpp"
 
 namespace console {
@@ -63,6 +65,9 @@ TEST(Masked, RoundsAlignsAndOverflows) {
       {"####", 12.5, "  13"},  // no point in the mask: none in the text
       {"#####.##", 103478.23, "%103478.23"},
       {"###.###", 0.0005, "  0.001"},
+      {"###.##", std::numeric_limits<double>::infinity(), "%Inf"},
+      {"###.##", -std::numeric_limits<double>::infinity(), "%-Inf"},
+      {"###.##", std::numeric_limits<double>::quiet_NaN(), "%NaN"},
   };
   inBothLocales([&](const char* locale) {
     for (const Case& c : cases)
