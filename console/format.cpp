@@ -52,7 +52,7 @@ std::string fixedDigits(double magnitude, int decimals) {
 std::string freeFormat(float value) {
   if (value == 0) return " 0 ";
   std::string sign = value < 0 ? "-" : " ";
-  if (!std::isfinite(value)) return sign + "Inf ";
+  if (!std::isfinite(value)) return sign + (std::isnan(value) ? "NaN " : "Inf ");
   Decimal d = significant(std::fabs(static_cast<double>(value)), 7);
   while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
   int n = static_cast<int>(d.digits.size());
