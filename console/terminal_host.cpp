@@ -126,7 +126,8 @@ class TerminalHost : public Host {
       colours_ = COLORS;
     }
     prepareCrashRestore();
-    present();
+    drawPage();  // signals wait for the first question: nothing is thrown from here
+    refresh();
   }
   ~TerminalHost() override { finish(); }
 

@@ -66,6 +66,12 @@ class OnTerminal : public ::testing::Test {
     return std::stoi(dir.read("pid").value_or("0"));
   }
 
+  // A file that the shell writes once it holds a whole line (the shell creates it first).
+  std::string written(std::string_view name) const {
+    EXPECT_TRUE(waitUntil([&] { return dir.read(name).value_or("").ends_with('\n'); })) << name;
+    return dir.read(name).value_or("");
+  }
+
   void expectTerminalAsFound() const {
     ASSERT_TRUE(dir.read("stty-before").has_value());
     EXPECT_EQ(dir.read("stty-after"), dir.read("stty-before"));
@@ -246,7 +252,7 @@ TEST_F(OnTerminal, CtrlZSuspendsWithTheTerminalRestoredAndFgRedraws) {
   tmux.press("Enter");
   ASSERT_TRUE(tmux.waitForScreen([&](const std::string& screen) { return screen == page; }))
       << tmux.screen();
-  EXPECT_EQ(dir.read("stty-stopped"), dir.read("stty-before"));
+  EXPECT_EQ(written("stty-stopped"), dir.read("stty-before"));
 
   tmux.type("q");  // still answering: on to the termination question
   tmux.press("Enter");
@@ -256,8 +262,7 @@ TEST_F(OnTerminal, CtrlZSuspendsWithTheTerminalRestoredAndFgRedraws) {
   tmux.type("echo status $?; stty -g" + record + "stty-after");
   tmux.press("Enter");
   EXPECT_TRUE(tmux.waitFor("status 130")) << tmux.screen();
-  EXPECT_TRUE(waitUntil([&] { return dir.read("stty-after").has_value(); }));
-  EXPECT_EQ(dir.read("stty-after"), dir.read("stty-before"));
+  EXPECT_EQ(written("stty-after"), dir.read("stty-before"));
 }
 
 // Frame glyphs follow the locale: Unicode under UTF-8; otherwise the terminal's own
