@@ -15,7 +15,7 @@ volatile std::sig_atomic_t terminatingSignal = 0;
 volatile std::sig_atomic_t resized = 0;
 volatile std::sig_atomic_t suspended = 0;
 int wakePipe[2] = {-1, -1};
-void (*crashRestore)() = nullptr;
+void (*volatile crashRestore)() = nullptr;
 
 void wake() {
   if (wakePipe[1] >= 0) {
@@ -40,17 +40,23 @@ void onSuspend(int) {
 }
 
 void onCrash(int signal) {
-  if (crashRestore) crashRestore();
-  std::signal(signal, SIG_DFL);
+  if (auto restore = crashRestore) restore();
+  // The handler was installed with SA_RESETHAND, so this ends the program as the signal
+  // would have; a fault that returns here faults again and does the same.
   std::raise(signal);
 }
 
-void handle(int signal, void (*handler)(int)) {
+void handle(int signal, void (*handler)(int), int flags = 0) {
   struct sigaction action {};
   action.sa_handler = handler;
   sigemptyset(&action.sa_mask);
-  action.sa_flags = 0;  // no SA_RESTART: a waiting read returns and looks at the flags
+  action.sa_flags = flags;  // no SA_RESTART: a waiting read returns and looks at the flags
   sigaction(signal, &action, nullptr);
+}
+
+bool ignored(int signal) {
+  struct sigaction current {};
+  return sigaction(signal, nullptr, &current) == 0 && current.sa_handler == SIG_IGN;
 }
 
 }  // namespace
@@ -58,17 +64,25 @@ void handle(int signal, void (*handler)(int)) {
 void install(bool terminal) {
   if (wakePipe[0] < 0 && ::pipe2(wakePipe, O_CLOEXEC | O_NONBLOCK) != 0)
     wakePipe[0] = wakePipe[1] = -1;
-  for (int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) handle(s, onTerminate);
+  // nohup and background jobs start a program with these ignored; keep them so.
+  for (int s : {SIGINT, SIGHUP, SIGQUIT})
+    if (!ignored(s)) handle(s, onTerminate);
+  handle(SIGTERM, onTerminate);
   if (terminal) {
     handle(SIGWINCH, onResize);
-    handle(SIGTSTP, onSuspend);
-    for (int s : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) handle(s, onCrash);
+    handle(SIGCONT, onResize);
+    if (!ignored(SIGTSTP)) handle(SIGTSTP, onSuspend);
+    for (int s : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) handle(s, onCrash, SA_RESETHAND);
   }
 }
 
-int wakeFd() { return wakePipe[0]; }
+int wakeFd() {
+  return wakePipe[0];
+}
 
-int terminating() { return terminatingSignal; }
+int terminating() {
+  return terminatingSignal;
+}
 
 bool takeResize() {
   bool was = resized != 0;
@@ -82,7 +96,16 @@ bool takeSuspend() {
   return was;
 }
 
-void setCrashRestore(void (*restore)()) { crashRestore = restore; }
+void suspendNow() {
+  handle(SIGTSTP, SIG_DFL);
+  std::raise(SIGTSTP);  // stops here until continued
+  handle(SIGTSTP, onSuspend);
+  suspended = 0;
+}
+
+void setCrashRestore(void (*restore)()) {
+  crashRestore = restore;
+}
 
 void check() {
   char drain[64];

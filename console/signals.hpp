@@ -4,16 +4,22 @@
 
 namespace console::signals {
 
-// Interrupt, terminate, hang-up and quit; with `terminal` also resize, suspend and the
-// crash signals (which call the restore function, then end the program as before).
+// Interrupt, terminate, hang-up and quit; with `terminal` also resize, continue, suspend and
+// the crash signals (which call the restore function, then end the program as before).
+// A hang-up, interrupt or quit that was ignored when the program started stays ignored.
 void install(bool terminal);
 int wakeFd();
 
 // The terminating signal received (SIGINT, SIGTERM, SIGHUP, SIGQUIT), or 0.
 int terminating();
-// Whether a resize or a suspend request came since the last call.
+// Whether a resize (or a continue after a stop) or a suspend request came since the last
+// call.
 bool takeResize();
 bool takeSuspend();
+
+// Stops the process as Ctrl-Z would have, and returns once it is continued. The caller
+// gives the terminal back first.
+void suspendNow();
 
 // Called from a crash signal handler: must use async-signal-safe calls only.
 void setCrashRestore(void (*restore)());

@@ -1,12 +1,402 @@
-// Placeholder until the ncurses backend lands: a terminal gets the plain pages.
 #include "console/terminal_host.hpp"
 
+#include <langinfo.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <csignal>
+#include <cstring>
+#include <ctime>
+#include <cwchar>
+#include <deque>
+#include <string>
+#include <string_view>
+
+#include "console/keys.hpp"
 #include "console/plain_host.hpp"
+#include "console/signals.hpp"
+
+// Last, since term.h defines every capability name as a macro.
+#define NCURSES_WIDECHAR 1
+#include <curses.h>
+#include <term.h>
+#undef bell
+#undef tone
 
 namespace console {
 
+namespace {
+
+constexpr int escapeTimeoutMs = 100;  // a lone Esc, not the start of a sequence
+constexpr unsigned char ctrlC = 3, ctrlD = 4;
+constexpr std::string_view tooSmallNotice = "Terminal too small: 80 x 25 needed";
+
+// DOS numbers its colours blue, green, red from bit 0; curses red, green, blue.
+constexpr short cursesColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
+                                   COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+
+// Code page 437 glyphs as the terminal's line-drawing set, for locales without Unicode.
+// Double lines have no line-drawing equivalent and become single ones.
+struct AcsGlyph {
+  char32_t ch;
+  char acs;
+};
+constexpr AcsGlyph acsGlyphs[] = {
+    {U'─', 'q'}, {U'═', 'q'}, {U'│', 'x'}, {U'║', 'x'}, {U'┌', 'l'}, {U'╔', 'l'}, {U'╓', 'l'},
+    {U'╒', 'l'}, {U'┐', 'k'}, {U'╗', 'k'}, {U'╖', 'k'}, {U'╕', 'k'}, {U'└', 'm'}, {U'╚', 'm'},
+    {U'╙', 'm'}, {U'╘', 'm'}, {U'┘', 'j'}, {U'╝', 'j'}, {U'╜', 'j'}, {U'╛', 'j'}, {U'├', 't'},
+    {U'╠', 't'}, {U'╞', 't'}, {U'╟', 't'}, {U'┤', 'u'}, {U'╣', 'u'}, {U'╡', 'u'}, {U'╢', 'u'},
+    {U'┬', 'w'}, {U'╦', 'w'}, {U'╤', 'w'}, {U'╥', 'w'}, {U'┴', 'v'}, {U'╩', 'v'}, {U'╧', 'v'},
+    {U'╨', 'v'}, {U'┼', 'n'}, {U'╬', 'n'}, {U'╪', 'n'}, {U'╫', 'n'}, {U'░', 'a'}, {U'▒', 'a'},
+    {U'▓', 'a'}, {U'█', '0'}, {U'▄', '0'}, {U'▀', '0'}, {U'▌', '0'}, {U'▐', '0'}, {U'■', '0'},
+    {U'·', '~'}, {U'∙', '~'}, {U'°', 'f'}, {U'±', 'g'}, {U'≤', 'y'}, {U'≥', 'z'}, {U'π', '{'},
+    {U'≠', '|'}, {U'£', '}'}, {U'↑', '-'}, {U'↓', '.'}, {U'←', ','}, {U'→', '+'}, {U'▲', '-'},
+    {U'▼', '.'}, {U'►', '+'}, {U'◄', ','},
+};
+
+// Letters for what a plain ASCII terminal cannot show at all.
+constexpr AcsGlyph asciiGlyphs[] = {{U'µ', 'u'}, {U'Ω', 'O'}, {U'ß', 'B'}, {U'÷', '/'}};
+
+// What one cell becomes on the terminal: a character and the attributes and colour pair to
+// show it with.
+struct Glyph {
+  wchar_t ch;
+  attr_t attrs;
+  short pair;
+};
+
+// The terminal as found, and what gives it back from a crash handler.
+struct SavedTerminal {
+  bool active = false;
+  termios modes{};
+  char resetBytes[256] = {};
+  size_t resetLength = 0;
+};
+SavedTerminal saved;
+
+void restoreFromCrash() {
+  if (!saved.active) return;
+  ::tcsetattr(STDIN_FILENO, TCSANOW, &saved.modes);
+  [[maybe_unused]] ssize_t ignored = ::write(STDOUT_FILENO, saved.resetBytes, saved.resetLength);
+}
+
+// tputs and vid_puts write through a plain function; this collects their bytes.
+std::string* sink = nullptr;
+int toSink(int c) {
+  if (sink) sink->push_back(static_cast<char>(c));
+  return c;
+}
+
+void putCapability(const char* name) {
+  char* value = tigetstr(name);
+  if (value != nullptr && value != reinterpret_cast<char*>(-1)) tputs(value, 1, toSink);
+}
+
+void writeAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    bytes.remove_prefix(static_cast<size_t>(n));
+  }
+}
+
+void setModes(int fd, const termios& modes) {
+  while (::tcsetattr(fd, TCSADRAIN, &modes) != 0 && errno == EINTR) {
+  }
+}
+
+class TerminalHost : public Host {
+ public:
+  TerminalHost(const Screen& screen, SCREEN* curses, const termios& found)
+      : screen_(screen), curses_(curses), found_(found) {
+    unicode_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+    cbreak();
+    noecho();
+    nonl();
+    intrflush(stdscr, FALSE);
+    typeahead(-1);  // keys are ours to read; never hold back a refresh for them
+    if (has_colors()) {
+      start_color();
+      colours_ = COLORS;
+    }
+    prepareCrashRestore();
+    drawPage();  // signals wait for the first question: nothing is thrown from here
+    refresh();
+  }
+  ~TerminalHost() override { finish(); }
+
+  void present() override;
+  void awaitInput() override { present(); }
+  Key readKey() override;
+  void bell() override;
+  void tone(int hertz, int milliseconds) override;
+  void finish() override;
+
+ private:
+  Glyph glyph(const Cell& cell);
+  short pairFor(int foreground, int background);
+  void drawPage();
+  void takeSignals();
+  void resize();
+  void suspend();
+  void prepareCrashRestore();
+  void leavePageOnNormalScreen();
+  bool fits() const { return LINES >= Screen::height && COLS >= Screen::width; }
+
+  const Screen& screen_;
+  SCREEN* curses_;
+  termios found_;
+  bool unicode_ = false;
+  int colours_ = 0;
+  short pairs_[16][8] = {};
+  short nextPair_ = 1;
+  KeyDecoder decoder_;
+  std::deque<Key> keys_;
+  bool ended_ = false;
+  bool finished_ = false;
+};
+
+short TerminalHost::pairFor(int foreground, int background) {
+  short& pair = pairs_[foreground][background];
+  if (pair == 0) {
+    // Beyond the terminal's pairs (only 8-colour terminals with 63 come near) the last
+    // one is shared.
+    if (nextPair_ >= COLOR_PAIRS) return static_cast<short>(nextPair_ - 1);
+    init_pair(nextPair_, static_cast<short>(foreground), static_cast<short>(background));
+    pair = nextPair_++;
+  }
+  return pair;
+}
+
+Glyph TerminalHost::glyph(const Cell& cell) {
+  Glyph g{L' ', A_NORMAL, 0};
+  if (cell.blink) g.attrs |= A_BLINK;
+  bool bright = cell.fg >= 8;
+  int fg = cursesColour[cell.fg & 7];
+  int bg = cursesColour[cell.bg & 7];
+  if (colours_ >= 16 && bright) {
+    fg += 8;
+  } else if (bright) {
+    g.attrs |= A_BOLD;
+  }
+  if (colours_ >= 8) g.pair = pairFor(fg, bg);
+
+  char32_t c = cell.ch;
+  if (c < 0x20 || (c >= 0x7F && c < 0xA0)) return g;  // a control code shows as a blank
+  if (c < 0x7F || (unicode_ && ::wcwidth(static_cast<wchar_t>(c)) == 1)) {
+    g.ch = static_cast<wchar_t>(c);
+    return g;
+  }
+  if (!unicode_) {
+    for (const AcsGlyph& a : acsGlyphs)
+      if (a.ch == c) {
+        // ncurses puts a plain look-alike ('+', '-', '|') here when the terminal has no
+        // line-drawing set.
+        chtype acs = NCURSES_ACS(a.acs);
+        g.ch = static_cast<wchar_t>(acs & A_CHARTEXT);
+        g.attrs |= acs & A_ATTRIBUTES;
+        return g;
+      }
+    if (::wcwidth(static_cast<wchar_t>(c)) == 1) {  // the locale's own character set has it
+      g.ch = static_cast<wchar_t>(c);
+      return g;
+    }
+    for (const AcsGlyph& a : asciiGlyphs)
+      if (a.ch == c) {
+        g.ch = static_cast<wchar_t>(a.acs);
+        return g;
+      }
+  }
+  g.ch = L'?';
+  return g;
+}
+
+void TerminalHost::drawPage() {
+  erase();
+  if (!fits()) {
+    mvaddnstr(0, 0, tooSmallNotice.data(),
+              std::min<int>(COLS, static_cast<int>(tooSmallNotice.size())));
+    return;
+  }
+  for (int row = 1; row <= Screen::height; ++row)
+    for (int column = 1; column <= Screen::width; ++column) {
+      Glyph g = glyph(screen_.at(row, column));
+      wchar_t text[2] = {g.ch, L'\0'};
+      cchar_t cc;
+      setcchar(&cc, text, g.attrs, g.pair, nullptr);
+      mvadd_wch(row - 1, column - 1, &cc);  // the bottom right cell reports ERR, yet is set
+    }
+  move(screen_.row() - 1, screen_.column() - 1);
+}
+
+void TerminalHost::present() {
+  if (finished_) return;
+  takeSignals();
+  drawPage();
+  refresh();
+}
+
+void TerminalHost::resize() {
+  winsize size{};
+  if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
+    resizeterm(size.ws_row, size.ws_col);
+  clearok(curscr, TRUE);  // the terminal may have moved or dropped what it showed
+}
+
+void TerminalHost::suspend() {
+  endwin();
+  setModes(STDIN_FILENO, found_);
+  signals::suspendNow();
+  // Back after fg: curses takes the terminal again on the next refresh.
+  resize();
+  drawPage();
+  refresh();
+}
+
+void TerminalHost::takeSignals() {
+  signals::check();
+  if (signals::takeSuspend()) suspend();
+  if (signals::takeResize()) {
+    resize();
+    drawPage();
+    refresh();
+  }
+}
+
+Key TerminalHost::readKey() {
+  for (;;) {
+    takeSignals();
+    if (!keys_.empty()) {
+      Key key = keys_.front();
+      keys_.pop_front();
+      return key;
+    }
+    if (ended_) throw SessionEnd{SessionEnd::EndOfInput};
+    pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {signals::wakeFd(), POLLIN, 0}};
+    int ready =
+        ::poll(fds, signals::wakeFd() >= 0 ? 2 : 1, decoder_.pending() ? escapeTimeoutMs : -1);
+    if (ready < 0) {
+      if (errno != EINTR) ended_ = true;
+      continue;
+    }
+    if (ready == 0) {
+      for (const Key& k : decoder_.flush()) keys_.push_back(k);
+      continue;
+    }
+    if (!(fds[0].revents & (POLLIN | POLLHUP | POLLERR))) continue;
+    // One byte at a time, so that keys typed ahead of the hand-over are left to MENU.
+    unsigned char byte = 0;
+    ssize_t n = ::read(STDIN_FILENO, &byte, 1);
+    if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+    if (n <= 0 || byte == ctrlD) {
+      ended_ = true;
+      for (const Key& k : decoder_.flush()) keys_.push_back(k);
+      continue;
+    }
+    // Only when the terminal sends Ctrl-C as a byte rather than as a signal.
+    if (byte == ctrlC) throw SessionEnd{SessionEnd::Interrupt, SIGINT};
+    for (const Key& k : decoder_.feed(byte)) keys_.push_back(k);
+  }
+}
+
+void TerminalHost::bell() {
+  if (!finished_) beep();
+}
+
+void TerminalHost::tone(int, int milliseconds) {
+  // A terminal has no speaker of its own: the bell, then the length of the tone in silence.
+  bell();
+  timespec start{};
+  clock_gettime(CLOCK_MONOTONIC, &start);
+  for (;;) {
+    takeSignals();
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    long elapsed = (now.tv_sec - start.tv_sec) * 1000 + (now.tv_nsec - start.tv_nsec) / 1000000;
+    if (elapsed >= milliseconds) return;
+    pollfd wake{signals::wakeFd(), POLLIN, 0};
+    ::poll(&wake, wake.fd >= 0 ? 1 : 0, static_cast<int>(milliseconds - elapsed));
+  }
+}
+
+void TerminalHost::prepareCrashRestore() {
+  std::string bytes;
+  sink = &bytes;
+  for (const char* name : {"rmcup", "sgr0", "op", "cnorm"}) putCapability(name);
+  sink = nullptr;
+  bytes += "\r\n";
+  if (bytes.size() > sizeof saved.resetBytes) bytes.resize(sizeof saved.resetBytes);
+  saved.active = true;
+  saved.modes = found_;
+  std::memcpy(saved.resetBytes, bytes.data(), bytes.size());
+  saved.resetLength = bytes.size();
+  signals::setCrashRestore(restoreFromCrash);
+}
+
+// curses drew on the alternate screen and has just left it: the last page is drawn again on
+// the normal screen, so that it stays after the program.
+void TerminalHost::leavePageOnNormalScreen() {
+  winsize size{};
+  if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_row < Screen::height ||
+      size.ws_col < Screen::width)
+    return;
+  std::string bytes;
+  sink = &bytes;
+  putCapability("clear");
+  char* address = tigetstr("cup");
+  for (int row = 1; row <= Screen::height; ++row) {
+    tputs(tiparm(address, row - 1, 0), 1, toSink);
+    for (int column = 1; column <= Screen::width; ++column) {
+      Glyph g = glyph(screen_.at(row, column));
+      vid_puts(g.attrs, g.pair, nullptr, toSink);
+      char encoded[MB_LEN_MAX];
+      std::mbstate_t state{};
+      size_t length = std::wcrtomb(encoded, g.ch, &state);
+      if (length == static_cast<size_t>(-1))
+        bytes += '?';
+      else
+        bytes.append(encoded, length);
+    }
+  }
+  vid_puts(A_NORMAL, 0, nullptr, toSink);
+  tputs(tiparm(address, std::min<int>(Screen::height, size.ws_row - 1), 0), 1, toSink);
+  sink = nullptr;
+  writeAll(STDOUT_FILENO, bytes);
+}
+
+void TerminalHost::finish() {
+  if (finished_) return;
+  finished_ = true;
+  endwin();
+  leavePageOnNormalScreen();
+  setModes(STDIN_FILENO, found_);
+  signals::setCrashRestore(nullptr);
+  saved.active = false;
+  delscreen(curses_);
+}
+
+}  // namespace
+
 std::unique_ptr<Host> makeTerminalHost(const Screen& screen) {
-  return std::make_unique<PlainHost>(screen);
+  termios found{};
+  if (::tcgetattr(STDIN_FILENO, &found) != 0) return std::make_unique<PlainHost>(screen);
+  use_tioctl(TRUE);  // the window size from the terminal, even when LINES and COLUMNS are set
+  SCREEN* curses = newterm(nullptr, stdout, stdin);
+  if (curses == nullptr) return std::make_unique<PlainHost>(screen);
+  char* address = tigetstr("cup");
+  if (address == nullptr || address == reinterpret_cast<char*>(-1)) {
+    endwin();
+    delscreen(curses);
+    setModes(STDIN_FILENO, found);
+    return std::make_unique<PlainHost>(screen);
+  }
+  return std::make_unique<TerminalHost>(screen, curses, found);
 }
 
 }  // namespace console

@@ -1,4 +1,5 @@
-// The host for a real terminal, on ncursesw.
+// The host for a real terminal, on ncursesw: the page at the top left in the DOS colours,
+// keys read raw from standard input, the terminal given back exactly as it was found.
 #pragma once
 
 #include <memory>
@@ -7,6 +8,8 @@
 
 namespace console {
 
+// Falls back to the plain host when the terminal type is unknown or cannot address the
+// cursor.
 std::unique_ptr<Host> makeTerminalHost(const Screen& screen);
 
 }  // namespace console

@@ -1,0 +1,56 @@
+// Starting programs from tests: the built executables through pipes, and tmux itself.
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace suite_test {
+
+struct Finished {
+  int exitStatus = -1;  // when it exited
+  int signal = 0;       // when a signal ended it
+  std::string out;
+  std::string err;
+};
+
+// Runs argv[0] (looked up on PATH) with `input` on standard input; standard output and error
+// are collected. `environment` entries are added to (or replace) this process's own; an empty
+// value removes the variable.
+Finished runPiped(const std::vector<std::string>& argv, std::string_view input,
+                  const std::map<std::string, std::string>& environment = {});
+
+// The directory of the built programs (SUITE_BIN), and one program in it.
+std::filesystem::path builtProgram(std::string_view name);
+
+// Quotes a word for sh.
+std::string shellQuote(std::string_view word);
+
+// A directory of its own for one test, removed with everything in it at the end.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+
+  const std::filesystem::path& path() const { return path_; }
+  std::filesystem::path operator/(std::string_view name) const { return path_ / name; }
+  void write(std::string_view name, std::string_view content, bool executable = false) const;
+  // The file's content, or nothing when it does not exist.
+  std::optional<std::string> read(std::string_view name) const;
+
+ private:
+  std::filesystem::path path_;
+};
+
+// Polls `done` every few milliseconds until it holds or the time is up.
+bool waitUntil(const std::function<bool()>& done,
+               std::chrono::milliseconds timeout = std::chrono::seconds(15));
+
+}  // namespace suite_test

@@ -1,0 +1,339 @@
+// The built programs on a real terminal: tmux at 80 x 25, keys typed, the page read back.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "tests/terminal/process.hpp"
+#include "tests/terminal/tmux_session.hpp"
+
+using namespace suite_test;
+
+namespace {
+
+// ANSI colour numbers as the terminal shows them.
+constexpr int ansiBlue = 4, ansiBrightYellow = 11, ansiBrightWhite = 15;
+
+constexpr std::string_view titleQuestion = "Do you wish to continue  (Y/Q)  ? ";
+constexpr std::string_view menuQuestion = "<1,2,3,4,5,6,7 or 8>  ? ";
+constexpr std::string_view terminationQuestion = "DO YOU REALLY WANT TO TERMINATE THE PROGRAM";
+
+// QUENDRAL on a terminal of its own, with a PATH that holds MENU only when a test puts it
+// there; what the run leaves behind is recorded in the test's directory (recordedRun).
+class OnTerminal : public ::testing::Test {
+ protected:
+  std::string searchPath() const { return "PATH=" + (dir / "bin").string() + ":/usr/bin:/bin"; }
+
+  // A MENU that notes that it ran, and how it found the terminal.
+  void installMenu() const {
+    dir.write("bin/MENU",
+              "#!/bin/sh\nstty -g > " + shellQuote((dir / "menu-stty").string()) +
+                  "\necho started > " + shellQuote((dir / "menu-ran").string()) + "\n",
+              true);
+  }
+
+  TmuxSession& start(std::string_view program, const std::string& environment = "") {
+    std::filesystem::create_directories(dir / "bin");
+    session = std::make_unique<TmuxSession>(
+        dir, recordedRun(dir, builtProgram(program), searchPath() + " " + environment));
+    return *session;
+  }
+
+  // Up to the main menu, with an answer half typed.
+  TmuxSession& startAtMenu() {
+    TmuxSession& tmux = start("quendral");
+    EXPECT_TRUE(tmux.waitFor(titleQuestion)) << tmux.screen();
+    tmux.type("y");
+    tmux.press("Enter");
+    EXPECT_TRUE(tmux.waitFor(menuQuestion)) << tmux.screen();
+    tmux.type("12");
+    EXPECT_TRUE(tmux.waitFor(std::string(menuQuestion) + "12")) << tmux.screen();
+    return tmux;
+  }
+
+  // The exit status as sh reports it, once the program has ended.
+  std::string status() const {
+    EXPECT_TRUE(waitUntil([&] { return dir.read("status").has_value(); }))
+        << "the program did not end:\n"
+        << session->screen();
+    return dir.read("status").value_or("(none)\n");
+  }
+
+  int pid() const {
+    EXPECT_TRUE(waitUntil([&] { return dir.read("pid").has_value(); }));
+    return std::stoi(dir.read("pid").value_or("0"));
+  }
+
+  // A file that the shell writes once it holds a whole line (the shell creates it first).
+  std::string written(std::string_view name) const {
+    EXPECT_TRUE(waitUntil([&] { return dir.read(name).value_or("").ends_with('\n'); })) << name;
+    return dir.read(name).value_or("");
+  }
+
+  void expectTerminalAsFound() const {
+    ASSERT_TRUE(dir.read("stty-before").has_value());
+    EXPECT_EQ(dir.read("stty-after"), dir.read("stty-before"));
+    EXPECT_FALSE(session->alternateScreen());
+  }
+
+  // The shell after the program reads a line with echo, as a terminal in its usual modes does.
+  void expectTerminalUsable() const {
+    ASSERT_TRUE(session->waitFor("shell> ")) << session->screen();
+    session->type("hello there");
+    session->press("Enter");
+    EXPECT_TRUE(waitUntil([&] { return dir.read("reply").has_value(); })) << session->screen();
+    EXPECT_EQ(dir.read("reply"), "hello there\n");
+  }
+
+  TempDir dir;
+  std::unique_ptr<TmuxSession> session;
+};
+
+TEST_F(OnTerminal, QuendralShowsItsPagesInYellowOnBlueAndHandsOverToMenu) {
+  installMenu();
+  TmuxSession& tmux = start("quendral");
+  ASSERT_TRUE(tmux.waitFor(titleQuestion)) << tmux.screen();
+  EXPECT_EQ(tmux.line(2), "       " + std::string(65, '*'));
+  EXPECT_EQ(tmux.line(4),
+            "       *                  YAGI ANTENNA DESIGN PROGRAM                  *");
+  EXPECT_EQ(tmux.line(24), "                     Do you wish to continue  (Y/Q)  ?");
+  EXPECT_EQ(tmux.cursor(), std::make_pair(56, 24));
+  std::string coloured = tmux.screenWithColours();
+  EXPECT_EQ(styleOf(coloured, "YAGI ANTENNA"), (Style{ansiBrightYellow, ansiBlue}));
+  EXPECT_EQ(styleOf(coloured, "Do you wish"), (Style{ansiBrightWhite, ansiBlue}));
+
+  tmux.type("y");
+  tmux.press("Enter");
+  ASSERT_TRUE(tmux.waitFor(menuQuestion)) << tmux.screen();
+  EXPECT_EQ(tmux.line(2), "                     ***** PROGRAM'S MAIN MENU *****");
+  EXPECT_EQ(tmux.line(21), "          8 - END THE PROGRAM");
+  coloured = tmux.screenWithColours();
+  EXPECT_EQ(styleOf(coloured, "8 - END THE PROGRAM"), (Style{ansiBrightYellow, ansiBlue}));
+  EXPECT_EQ(styleOf(coloured, "Which one"), (Style{ansiBrightWhite, ansiBlue}));
+
+  // Arrows and function keys type nothing; Backspace takes back what was typed.
+  tmux.type("9");
+  tmux.press("BSpace");
+  for (const char* key : {"Up", "Left", "F1", "F5", "Home", "PageDown"}) tmux.press(key);
+  tmux.type("8");
+  ASSERT_TRUE(tmux.waitFor(std::string(menuQuestion) + "8")) << tmux.screen();
+  EXPECT_EQ(tmux.line(24), "           Which one do you wish to try   <1,2,3,4,5,6,7 or 8>  ? 8");
+  tmux.press("Enter");
+  ASSERT_TRUE(tmux.waitFor(terminationQuestion)) << tmux.screen();
+  tmux.type("Y");
+  tmux.press("Enter");
+
+  EXPECT_EQ(status(), "0\n");  // MENU's
+  EXPECT_EQ(dir.read("menu-ran"), "started\n");
+  EXPECT_EQ(dir.read("menu-stty"), dir.read("stty-before"));
+  expectTerminalAsFound();
+  expectTerminalUsable();
+}
+
+// Every way out gives the terminal back as it was found, with the exit status of its kind.
+struct Ending {
+  const char* name;
+  bool menuOnPath;
+  std::function<void(TmuxSession&, int pid)> end;
+  std::string status;  // as sh reports it: 128 + n for signal n
+};
+
+void quitAtTermination(TmuxSession& tmux, int) {
+  tmux.press("BSpace");
+  tmux.press("BSpace");
+  tmux.type("8");
+  tmux.press("Enter");
+  ASSERT_TRUE(tmux.waitFor(terminationQuestion)) << tmux.screen();
+  tmux.type("Y");
+  tmux.press("Enter");
+}
+
+std::function<void(TmuxSession&, int)> sendSignal(int signal) {
+  return [signal](TmuxSession&, int pid) { ASSERT_EQ(::kill(pid, signal), 0); };
+}
+
+std::function<void(TmuxSession&, int)> pressKey(const char* key) {
+  return [key](TmuxSession& tmux, int) { tmux.press(key); };
+}
+
+const Ending endings[] = {
+    {"NormalEnd", false, quitAtTermination, "0\n"},
+    {"HandOver", true, quitAtTermination, "0\n"},
+    {"CtrlC", false, pressKey("C-c"), "130\n"},
+    {"Sigterm", false, sendSignal(SIGTERM), "143\n"},
+    {"Sighup", false, sendSignal(SIGHUP), "129\n"},
+    {"Sigquit", false, sendSignal(SIGQUIT), "131\n"},
+    {"CrashSignal", false, sendSignal(SIGSEGV), "139\n"},
+    {"EndOfInput", false, pressKey("C-d"), "1\n"},
+};
+
+void PrintTo(const Ending& ending, std::ostream* out) {
+  *out << ending.name;
+}
+
+class EveryWayOut : public OnTerminal, public ::testing::WithParamInterface<Ending> {};
+
+TEST_P(EveryWayOut, RestoresTheTerminal) {
+  const Ending& ending = GetParam();
+  if (ending.menuOnPath) installMenu();
+  TmuxSession& tmux = startAtMenu();
+  ending.end(tmux, pid());
+  EXPECT_EQ(status(), ending.status);
+  expectTerminalAsFound();
+  std::string errors = dir.read("stderr").value_or("");
+  if (ending.status == "1\n") {
+    EXPECT_EQ(errors, "quendral: input ended before the program did\n");
+  }
+  if (ending.name == std::string_view("NormalEnd")) {
+    EXPECT_EQ(errors, "quendral: cannot start MENU: No such file or directory\n");
+    // The last page stays on the normal screen.
+    EXPECT_NE(tmux.screen().find(terminationQuestion), std::string::npos) << tmux.screen();
+  }
+  expectTerminalUsable();
+}
+
+INSTANTIATE_TEST_SUITE_P(Quendral, EveryWayOut, ::testing::ValuesIn(endings),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(OnTerminal, ResizesRedrawThePageAndTooSmallShowsANotice) {
+  TmuxSession& tmux = startAtMenu();
+  std::string page = tmux.screen();
+  std::string coloured = tmux.screenWithColours();
+  std::pair<int, int> cursor = tmux.cursor();
+  auto showsNotice = [](const std::string& screen) {
+    return screen.starts_with("Terminal too small: 80 x 25 needed") &&
+           screen.find("MAIN MENU") == std::string::npos;
+  };
+
+  for (auto [columns, rows] : {std::pair{40, 10}, {79, 25}}) {
+    tmux.resize(columns, rows);
+    EXPECT_TRUE(tmux.waitForScreen(showsNotice)) << columns << " x " << rows << ":\n"
+                                                 << tmux.screen();
+    EXPECT_EQ(tmux.size(), std::make_pair(columns, rows));
+  }
+  tmux.resize(200, 60);
+  ASSERT_TRUE(tmux.waitFor("MAIN MENU")) << tmux.screen();
+  std::string large = tmux.screen();
+  EXPECT_EQ(large.substr(0, page.size()), page);  // top left, and nothing beside it
+  tmux.resize(80, 25);
+  ASSERT_TRUE(tmux.waitForScreen([&](const std::string& screen) { return screen == page; }))
+      << tmux.screen();
+  EXPECT_EQ(tmux.screenWithColours(), coloured);
+  EXPECT_EQ(tmux.cursor(), cursor);
+
+  // Still answering after it all.
+  tmux.press("BSpace");
+  tmux.press("BSpace");
+  tmux.type("8");
+  tmux.press("Enter");
+  EXPECT_TRUE(tmux.waitFor(terminationQuestion)) << tmux.screen();
+}
+
+TEST_F(OnTerminal, CtrlZSuspendsWithTheTerminalRestoredAndFgRedraws) {
+  // An interactive shell with job control, as a user has.
+  std::filesystem::create_directories(dir / "bin");
+  session = std::make_unique<TmuxSession>(
+      dir, "exec env " + searchPath() + " PS1='$ ' bash --norc --noprofile -i");
+  TmuxSession& tmux = *session;
+  ASSERT_TRUE(tmux.waitFor("$ ")) << tmux.screen();
+  std::string record = " > " + shellQuote(dir.path().string()) + "/";
+  tmux.type("clear; stty -g" + record + "stty-before; " +
+            shellQuote(builtProgram("quendral").string()));
+  tmux.press("Enter");
+  ASSERT_TRUE(tmux.waitFor(titleQuestion)) << tmux.screen();
+  std::string page = tmux.screen();
+
+  tmux.press("C-z");
+  ASSERT_TRUE(tmux.waitFor("Stopped")) << tmux.screen();
+  EXPECT_FALSE(tmux.alternateScreen());
+  tmux.type("stty -g" + record + "stty-stopped; fg");
+  tmux.press("Enter");
+  ASSERT_TRUE(tmux.waitForScreen([&](const std::string& screen) { return screen == page; }))
+      << tmux.screen();
+  EXPECT_EQ(written("stty-stopped"), dir.read("stty-before"));
+
+  tmux.type("q");  // still answering: on to the termination question
+  tmux.press("Enter");
+  ASSERT_TRUE(tmux.waitFor(terminationQuestion)) << tmux.screen();
+  tmux.press("C-c");
+  ASSERT_TRUE(tmux.waitFor("$ ")) << tmux.screen();
+  tmux.type("echo status $?; stty -g" + record + "stty-after");
+  tmux.press("Enter");
+  EXPECT_TRUE(tmux.waitFor("status 130")) << tmux.screen();
+  EXPECT_EQ(written("stty-after"), dir.read("stty-before"));
+}
+
+// Frame glyphs follow the locale: Unicode under UTF-8; otherwise the terminal's own
+// line-drawing set, which capture-pane -e shows as its letters between shift-out and shift-in.
+TEST_F(OnTerminal, FrameGlyphsFollowTheLocale) {
+  struct Case {
+    const char* environment;
+    std::string firstLine, secondLine;  // in the capture with colours, less its SGR sequences
+  };
+  const std::string so = "\x0e", si = "\x0f";
+  for (const Case& c : {
+           Case{"LC_ALL=C.UTF-8", "╔══╤══╗ ┌──┬──┐ µ Ω ░", "╚══╧══╝ └──┴──┘"},
+           // Double lines have no line-drawing equivalent: single ones stand in.
+           Case{"LC_ALL=C",
+                so + "lqqwqqk" + si + " " + so + "lqqwqqk" + si + " u O " + so + "a" + si,
+                so + "mqqvqqj" + si + " " + so + "mqqvqqj" + si},
+       }) {
+    SCOPED_TRACE(c.environment);
+    TempDir own;
+    std::filesystem::create_directories(own / "bin");
+    TmuxSession tmux(own, recordedRun(own, builtProgram("terminal_demo"), c.environment));
+    ASSERT_TRUE(tmux.waitFor("Type: ")) << tmux.screen();
+    std::string coloured = tmux.screenWithColours();
+    EXPECT_NE(coloured.find(c.firstLine + "\n"), std::string::npos) << coloured;
+    EXPECT_NE(coloured.find(c.secondLine + "\n"), std::string::npos) << coloured;
+  }
+}
+
+// DOS colour numbers are not the terminal's: 4 is red, 6 brown, 3 cyan, 12 light red.
+TEST_F(OnTerminal, DosColoursMapToTheTerminalsAndBrightFallsBackToBoldOnEight) {
+  struct Case {
+    const char* term;
+    Style yellowOnBlue, redOnBrown, blinkingLightRedOnCyan;
+  };
+  for (const Case& c : {
+           Case{"", {11, 4}, {1, 3}, {9, 6, false, true}},
+           Case{"TERM=screen", {3, 4, true}, {1, 3}, {1, 6, true, true}},
+       }) {
+    SCOPED_TRACE(c.term);
+    TempDir own;
+    std::filesystem::create_directories(own / "bin");
+    TmuxSession tmux(own, recordedRun(own, builtProgram("terminal_demo"), c.term));
+    ASSERT_TRUE(tmux.waitFor("Type: ")) << tmux.screen();
+    std::string coloured = tmux.screenWithColours();
+    EXPECT_EQ(styleOf(coloured, "╔"), c.yellowOnBlue);
+    EXPECT_EQ(styleOf(coloured, "red on brown"), c.redOnBrown);
+    EXPECT_EQ(styleOf(coloured, "blinking"), c.blinkingLightRedOnCyan);
+  }
+}
+
+TEST_F(OnTerminal, LineEditingTakesEscBackspaceAndIgnoresArrowsAndFunctionKeys) {
+  TmuxSession& tmux = start("terminal_demo");
+  ASSERT_TRUE(tmux.waitFor("Type: ")) << tmux.screen();
+  tmux.type("abc");
+  ASSERT_TRUE(tmux.waitFor("Type: abc")) << tmux.screen();
+  tmux.press("Escape");  // a lone Esc clears the line, once no sequence follows it
+  ASSERT_TRUE(tmux.waitForScreen([](const std::string& screen) {
+    return screen.find("Type: abc") == std::string::npos;
+  })) << tmux.screen();
+  tmux.type("dex");
+  tmux.press("BSpace");
+  for (const char* key : {"Up", "Down", "Right", "F2", "F12", "Insert", "Delete", "End"})
+    tmux.press(key);
+  tmux.type("f");
+  tmux.press("Enter");
+  ASSERT_TRUE(tmux.waitFor("Enter to end: ")) << tmux.screen();
+  EXPECT_EQ(tmux.line(5), "Type: def");
+  EXPECT_EQ(tmux.line(6), "[def]");
+  tmux.press("Enter");
+  EXPECT_EQ(status(), "0\n");
+  expectTerminalAsFound();
+}
+
+}  // namespace

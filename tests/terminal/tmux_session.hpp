@@ -1,0 +1,76 @@
+// A program on a real terminal: a detached tmux session on a private server, typed into
+// with send-keys and read with capture-pane. The server goes with the object.
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "tests/terminal/process.hpp"
+
+namespace suite_test {
+
+class TmuxSession {
+ public:
+  // Runs `command` (a line for sh) in a pane of `columns` x `rows`; the pane's TERM is the
+  // one tmux sets. The server's socket lives in `dir`.
+  TmuxSession(const TempDir& dir, const std::string& command, int columns = 80, int rows = 25);
+  ~TmuxSession();
+  TmuxSession(const TmuxSession&) = delete;
+  TmuxSession& operator=(const TmuxSession&) = delete;
+
+  // Typed as it stands (no key names).
+  void type(std::string_view text);
+  // Keys by tmux name: "Enter", "Escape", "BSpace", "Up", "F1", "C-c", "C-d", "C-z".
+  void press(std::string_view key);
+  void resize(int columns, int rows);
+
+  // The page as text, trailing blanks removed; with colours as SGR escape sequences.
+  std::string screen() const;
+  std::string screenWithColours() const;
+  // One line of the page (from 1), as screen() shows it.
+  std::string line(int row) const;
+  // Column and row of the cursor, from 1.
+  std::pair<int, int> cursor() const;
+  // The pane's size as tmux sees it.
+  std::pair<int, int> size() const;
+  // Whether the pane shows the alternate screen.
+  bool alternateScreen() const;
+
+  // Polls the page until `text` (less any blanks at its end) shows, or `condition` holds;
+  // false when the time is up.
+  bool waitFor(std::string_view text,
+               std::chrono::milliseconds timeout = std::chrono::seconds(15)) const;
+  bool waitForScreen(const std::function<bool(const std::string&)>& condition,
+                     std::chrono::milliseconds timeout = std::chrono::seconds(15)) const;
+
+ private:
+  std::string tmux(std::vector<std::string> arguments) const;
+
+  std::filesystem::path socket_;
+};
+
+// How a piece of text shows: ANSI colour numbers (0-7, 8-15 bright, -1 the terminal's
+// default) and attributes, read from the SGR sequences of screenWithColours().
+struct Style {
+  int fg = -1;
+  int bg = -1;
+  bool bold = false;
+  bool blink = false;
+  bool operator==(const Style&) const = default;
+};
+// The style of the first character of `text` where it first shows; nothing if it does not.
+std::optional<Style> styleOf(std::string_view colouredScreen, std::string_view text);
+
+// A sh script that runs a program on the terminal and records, in `dir`, the terminal's
+// `stty -g` before ("stty-before") and after ("stty-after"), the program's pid ("pid"), its
+// standard error ("stderr") and its exit status as sh reports it ("status": 128 + n for
+// signal n). Then it asks "shell> " and keeps the answer in "reply".
+std::string recordedRun(const TempDir& dir, const std::filesystem::path& program,
+                        const std::string& environment = "");
+
+}  // namespace suite_test
