@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "tests/orva/plain_run.hpp"
+#include "tests/support/process.hpp"
 #include "tests/support/session.hpp"
 
 namespace nurik {
@@ -112,26 +112,31 @@ TEST(NurikSession, LastQuestionAnswers) {
   }
 }
 
+// The built program through a pipe, with no MENU on its PATH.
+suite_test::Finished runNurikPiped(std::string_view input) {
+  return suite_test::runPiped({suite_test::builtProgram("nurik").string()}, input,
+                              {{"PATH", "/nonexistent"}});
+}
+
 TEST(NurikPipe, SessionToTheHandOver) {
-  TempFolder folder;
-  PlainRun run = runPlain("nurik", "146\nx\nm\n", folder.path);
-  EXPECT_EQ(run.status, 0);
-  ASSERT_EQ(run.frames.size(), 4u);
-  for (const auto& frame : run.frames) EXPECT_EQ(frame.size(), 25u);
-  EXPECT_EQ(run.frames[0][7], frequencyRow);
-  EXPECT_EQ(run.frames[1][13], " 146           16.78618      39.03293      1.100203      .25");
-  EXPECT_EQ(run.frames[1][18], " 146           15.94687      37.08128      1.045193      .25");
-  EXPECT_EQ(run.frames[2][22], lastQuestionRow);
-  EXPECT_EQ(run.frames[3][22], lastQuestionRow + " m");
-  EXPECT_NE(run.errors.find("MENU"), std::string::npos) << run.errors;
+  suite_test::Finished run = runNurikPiped("146\nx\nm\n");
+  EXPECT_EQ(run.exitStatus, 0);
+  auto pages = suite_test::plainPages(run.out);
+  ASSERT_EQ(pages.size(), 4u);
+  for (const auto& page : pages) EXPECT_EQ(page.size(), 25u);
+  EXPECT_EQ(pages[0][7], frequencyRow);
+  EXPECT_EQ(pages[1][13], " 146           16.78618      39.03293      1.100203      .25");
+  EXPECT_EQ(pages[1][18], " 146           15.94687      37.08128      1.045193      .25");
+  EXPECT_EQ(pages[2][22], lastQuestionRow);
+  EXPECT_EQ(pages[3][22], lastQuestionRow + " m");
+  EXPECT_EQ(run.err, "nurik: cannot start MENU: No such file or directory\n");
 }
 
 TEST(NurikPipe, InputEndingEarly) {
-  TempFolder folder;
-  PlainRun run = runPlain("nurik", "146\n", folder.path);
-  EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.frames.size(), 3u);
-  EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << run.errors;
+  suite_test::Finished run = runNurikPiped("146\n");
+  EXPECT_EQ(run.exitStatus, 1);
+  EXPECT_EQ(suite_test::plainPages(run.out).size(), 3u);
+  EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
 }
 
 }  // namespace

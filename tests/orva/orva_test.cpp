@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/orva/plain_run.hpp"
+#include "tests/support/process.hpp"
 #include "tests/support/session.hpp"
 
 namespace orva {
@@ -281,8 +281,8 @@ std::vector<std::string> printedPage() {
   return lines;
 }
 
-std::vector<std::string> printerLines(const std::filesystem::path& file) {
-  std::string bytes = readFile(file);
+std::vector<std::string> printerLines(const suite_test::TempDir& folder, std::string_view name) {
+  std::string bytes = folder.read(name).value_or("");
   std::vector<std::string> lines;
   size_t from = 0;
   for (size_t end; (end = bytes.find("\r\n", from)) != std::string::npos; from = end + 2)
@@ -292,11 +292,10 @@ std::vector<std::string> printerLines(const std::filesystem::path& file) {
 }
 
 TEST(OrvaPrinting, PageOnEachDevice) {
-  TempFolder folder;
+  suite_test::TempDir folder;
   const char* const devices[] = {"LPT1", "LPT2", "COM1", "COM2"};
-  Setting lpt1("LPT1", (folder.path / "LPT1").string()),
-      lpt2("LPT2", (folder.path / "LPT2").string()), com1("COM1", (folder.path / "COM1").string()),
-      com2("COM2", (folder.path / "COM2").string());
+  Setting lpt1("LPT1", (folder / "LPT1").string()), lpt2("LPT2", (folder / "LPT2").string()),
+      com1("COM1", (folder / "COM1").string()), com2("COM2", (folder / "COM2").string());
   for (int choice = 1; choice <= 4; ++choice) {
     SCOPED_TRACE(choice);
     OrvaRun r("7.2\n30\n3\n" + std::to_string(choice) + "\n4\n");
@@ -339,23 +338,23 @@ TEST(OrvaPrinting, PageOnEachDevice) {
     EXPECT_EQ(text(r.page(4)), after);
     EXPECT_EQ(r.s.host.bells(), 0);
     for (int device = 1; device <= 4; ++device) {
-      std::filesystem::path file = folder.path / devices[device - 1];
+      std::filesystem::path file = folder / devices[device - 1];
       EXPECT_EQ(std::filesystem::exists(file), device <= choice) << device;
     }
-    EXPECT_EQ(printerLines(folder.path / devices[choice - 1]), printedPage());
+    EXPECT_EQ(printerLines(folder, devices[choice - 1]), printedPage());
   }
 }
 
 TEST(OrvaPrinting, PrintMenuRefusals) {
-  TempFolder folder;
-  Setting lpt1("LPT1", (folder.path / "lpt1").string());
+  suite_test::TempDir folder;
+  Setting lpt1("LPT1", (folder / "lpt1").string());
   for (const char* answer : {"0", "", "5", "-1", "2.5", "1.01"}) {
     OrvaRun r(std::string("7.2\n30\n3\n") + answer + "\n");
     ASSERT_EQ(r.pages(), 5u) << answer;
     EXPECT_EQ(r.s.host.bells(), 1) << answer;
     EXPECT_EQ(text(r.page(4)), resultsPage) << answer;
   }
-  EXPECT_FALSE(std::filesystem::exists(folder.path / "lpt1"));
+  EXPECT_FALSE(std::filesystem::exists(folder / "lpt1"));
 }
 
 // The operator at the printer: puts it right (creates the folder of the printer file) when
@@ -396,8 +395,8 @@ struct RepairSession {
 };
 
 TEST(OrvaPrinting, MissingPrinterThenOneKeyResumes) {
-  TempFolder folder;
-  std::filesystem::path printer = folder.path / "spool";
+  suite_test::TempDir folder;
+  std::filesystem::path printer = folder / "spool";
   Setting lpt1("LPT1", (printer / "lpt1").string());
   // The first key finds the printer still missing; the second comes once it is there.
   RepairSession r("7.2\n30\n3\n1\n  4\n", printer, 2);
@@ -413,12 +412,12 @@ TEST(OrvaPrinting, MissingPrinterThenOneKeyResumes) {
   EXPECT_EQ(pages[6].rowText(12), "");
   EXPECT_EQ(pages[6].rowText(22), choiceRow);
   // Nothing lost or doubled by the retries.
-  EXPECT_EQ(printerLines(printer / "lpt1"), printedPage());
+  EXPECT_EQ(printerLines(folder, "spool/lpt1"), printedPage());
 }
 
 TEST(OrvaPrinting, EscapeAbandonsThePrintout) {
-  TempFolder folder;
-  std::filesystem::path printer = folder.path / "spool";
+  suite_test::TempDir folder;
+  std::filesystem::path printer = folder / "spool";
   Setting lpt1("LPT1", (printer / "lpt1").string());
   RepairSession r(
       "7.2\n30\n3\n1\n\x1b"

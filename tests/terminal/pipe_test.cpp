@@ -4,36 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "tests/terminal/process.hpp"
+#include "tests/support/process.hpp"
 
 using namespace suite_test;
 
 namespace {
-
-// The pages a plain run wrote: each is 25 lines, then a line holding only a form feed.
-std::vector<std::string> pagesOf(const std::string& out) {
-  std::vector<std::string> pages;
-  for (size_t start = 0; start < out.size();) {
-    size_t end = out.find("\f\n", start);
-    if (end == std::string::npos) {
-      ADD_FAILURE() << "output does not end with a page end: " << out.substr(start);
-      break;
-    }
-    pages.push_back(out.substr(start, end - start));
-    start = end + 2;
-  }
-  return pages;
-}
-
-std::vector<std::string> linesOf(const std::string& page) {
-  std::vector<std::string> lines;
-  for (size_t start = 0; start < page.size();) {
-    size_t end = page.find('\n', start);
-    lines.push_back(page.substr(start, end - start));
-    start = end + 1;
-  }
-  return lines;
-}
 
 class ThroughAPipe : public ::testing::Test {
  protected:
@@ -44,11 +19,10 @@ class ThroughAPipe : public ::testing::Test {
 
   void expectPlainPages(const Finished& result, size_t count) {
     EXPECT_EQ(result.out.find('\x1b'), std::string::npos) << "escape codes in plain output";
-    std::vector<std::string> written = pagesOf(result.out);
+    std::vector<std::vector<std::string>> written = plainPages(result.out);
     ASSERT_EQ(written.size(), count) << result.out;
-    for (const std::string& page : written) {
-      std::vector<std::string> lines = linesOf(page);
-      ASSERT_EQ(lines.size(), 25u) << page;
+    for (const std::vector<std::string>& lines : written) {
+      ASSERT_EQ(lines.size(), 25u);
       for (const std::string& line : lines) {
         EXPECT_FALSE(line.ends_with(' ')) << "trailing blank in \"" << line << "\"";
         EXPECT_LE(line.size(), 80u);
@@ -58,7 +32,7 @@ class ThroughAPipe : public ::testing::Test {
   }
 
   TempDir dir;
-  std::vector<std::string> pages;
+  std::vector<std::vector<std::string>> pages;
 };
 
 TEST_F(ThroughAPipe, QuendralWritesAPageAtEachQuestionAndEndsWhenMenuIsMissing) {
@@ -66,16 +40,14 @@ TEST_F(ThroughAPipe, QuendralWritesAPageAtEachQuestionAndEndsWhenMenuIsMissing) 
   // Title, menu and termination question, then the last page once more at the end.
   expectPlainPages(result, 4);
   ASSERT_EQ(pages.size(), 4u);
-  std::vector<std::string> title = linesOf(pages[0]);
+  const std::vector<std::string>& title = pages[0];
   EXPECT_EQ(title[3], "       *                  YAGI ANTENNA DESIGN PROGRAM                  *");
   EXPECT_EQ(title[23], "                     Do you wish to continue  (Y/Q)  ?");
-  std::vector<std::string> menu = linesOf(pages[1]);
+  const std::vector<std::string>& menu = pages[1];
   EXPECT_EQ(menu[1], "                     ***** PROGRAM'S MAIN MENU *****");
   EXPECT_EQ(menu[23], "           Which one do you wish to try   <1,2,3,4,5,6,7 or 8>  ?");
-  EXPECT_EQ(linesOf(pages[2])[11],
-            "            DO YOU REALLY WANT TO TERMINATE THE PROGRAM  <Y/N> ?");
-  EXPECT_EQ(linesOf(pages[3])[11],
-            "            DO YOU REALLY WANT TO TERMINATE THE PROGRAM  <Y/N> ? Y");
+  EXPECT_EQ(pages[2][11], "            DO YOU REALLY WANT TO TERMINATE THE PROGRAM  <Y/N> ?");
+  EXPECT_EQ(pages[3][11], "            DO YOU REALLY WANT TO TERMINATE THE PROGRAM  <Y/N> ? Y");
   EXPECT_EQ(result.exitStatus, 0);
   EXPECT_EQ(result.err, "quendral: cannot start MENU: No such file or directory\n");
 }
@@ -97,10 +69,10 @@ TEST_F(ThroughAPipe, InputEndingEarlyEndsWithStatusOneAndOneLineOnStandardError)
     EXPECT_EQ(result.exitStatus, 1);
     EXPECT_EQ(result.err, "quendral: input ended before the program did\n");
     EXPECT_EQ(result.out.find('\x1b'), std::string::npos);
-    std::vector<std::string> written = pagesOf(result.out);
+    std::vector<std::vector<std::string>> written = plainPages(result.out);
     ASSERT_FALSE(written.empty());
     // The page as it stood when the input ended.
-    std::string last = linesOf(written.back())[23];
+    std::string last = written.back()[23];
     EXPECT_TRUE(last.ends_with(input.ends_with("12") ? "? 12" : "?")) << last;
   }
 }

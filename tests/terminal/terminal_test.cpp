@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "tests/terminal/process.hpp"
+#include "tests/support/process.hpp"
 #include "tests/terminal/tmux_session.hpp"
 
 using namespace suite_test;

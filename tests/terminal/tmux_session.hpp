@@ -10,7 +10,7 @@
 #include <string_view>
 #include <utility>
 
-#include "tests/terminal/process.hpp"
+#include "tests/support/process.hpp"
 
 namespace suite_test {
 

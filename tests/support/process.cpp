@@ -1,6 +1,7 @@
-#include "tests/terminal/process.hpp"
+#include "tests/support/process.hpp"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -143,6 +144,23 @@ std::optional<std::string> TempDir::read(std::string_view name) const {
   std::ostringstream content;
   content << file.rdbuf();
   return content.str();
+}
+
+std::vector<std::vector<std::string>> plainPages(std::string_view out) {
+  std::vector<std::vector<std::string>> pages(1);
+  for (size_t start = 0; start < out.size();) {
+    size_t end = out.find('\n', start);
+    std::string_view line = out.substr(start, end == std::string_view::npos ? end : end - start);
+    if (line == "\f") {
+      pages.emplace_back();
+    } else {
+      pages.back().emplace_back(line);
+    }
+    start = end == std::string_view::npos ? out.size() : end + 1;
+  }
+  if (!pages.back().empty()) ADD_FAILURE() << "plain output does not end with a page end";
+  pages.pop_back();
+  return pages;
 }
 
 bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout) {

@@ -49,6 +49,11 @@ class TempDir {
   std::filesystem::path path_;
 };
 
+// The pages a program wrote in plain mode, each as its lines: every page is text lines
+// followed by a line holding only a form feed. A failure is added when the output ends
+// otherwise.
+std::vector<std::vector<std::string>> plainPages(std::string_view out);
+
 // Polls `done` every few milliseconds until it holds or the time is up.
 bool waitUntil(const std::function<bool()>& done,
                std::chrono::milliseconds timeout = std::chrono::seconds(15));
