@@ -83,8 +83,7 @@ class OnTerminal : public ::testing::Test {
     ASSERT_TRUE(session->waitFor("shell> ")) << session->screen();
     session->type("hello there");
     session->press("Enter");
-    EXPECT_TRUE(waitUntil([&] { return dir.read("reply").has_value(); })) << session->screen();
-    EXPECT_EQ(dir.read("reply"), "hello there\n");
+    EXPECT_EQ(written("reply"), "hello there\n") << session->screen();
   }
 
   TempDir dir;
