@@ -113,13 +113,7 @@ Next SourcesOfMaterials(PrintConsole& con, RunValues&) {
   con.color(brightWhite, blue);
   con.locate(24, 22);
   std::string answer = con.askText("Do you wish to return to Main Menu (Y/Q) ");
-  if (answerIs(answer, 'Y')) {
-    con.cls();
-    con.color(yellow, blue);
-    return Next::MainMenu;
-  }
-  if (answerIs(answer, 'Q')) return Next::Termination;
-  return Next::PlainEnd;
+  return mainMenuOrQuit(con, answer, Next::PlainEnd);
 }
 
 }  // namespace quendral
