@@ -49,7 +49,16 @@ TEST(FoldedDipole, CalculationPage144) {
       "            |<---------------  OVERALL LENGTH ------------------>|",
   };
   for (int row = 1; row <= 18; ++row) EXPECT_EQ(r.lastRow(row), rows[row - 1]) << row;
-  // The drawing's lower limb is open under the balanced feed.
+  // The drawing: five lines between the dimension marks at columns 13 and 66, the label
+  // between the limbs, and the lower limb open under the balanced feed.
+  for (int row = 18; row <= 22; ++row) {
+    std::string line = r.lastRow(row);
+    ASSERT_EQ(line.size(), 66u) << row;
+    EXPECT_EQ(line.find_first_not_of(' '), 12u) << row;
+    EXPECT_EQ(line[12], '|') << row;
+    EXPECT_EQ(line[65], '|') << row;
+  }
+  EXPECT_NE(r.lastRow(21).find("Limb separation"), std::string::npos);
   EXPECT_EQ(r.lastRow(23).substr(14), std::string(24, '-') + "   " + std::string(23, '-'));
   EXPECT_EQ(r.lastRow(24), at(36, "BAL FEED"));
   EXPECT_EQ(r.lastRow(25), anotherQuestion);
