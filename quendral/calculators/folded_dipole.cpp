@@ -76,10 +76,7 @@ std::optional<Next> Introduction(PrintConsole& con) {
   con.locate(24, 22);
   std::string answer = con.askText("Do you wish to continue <Y/N/Q>  ");
   con.color(yellow, blue);
-  if (answerIs(answer, 'N')) {
-    con.cls();
-    return Next::MainMenu;
-  }
+  if (answerIs(answer, 'N')) return clearForMainMenu(con);
   if (answerIs(answer, 'Q')) return Next::Termination;
   if (answerIs(answer, 'Y'))
     con.cls();
