@@ -47,13 +47,7 @@ Next CheckOutProcedure(PrintConsole& con, RunValues&) {
   con.color(brightWhite, blue);
   std::string answer = con.askText("            Do you wish to return to the Main Menu   <Y/Q>  ");
   con.print();
-  if (answerIs(answer, 'Y')) {
-    con.cls();
-    con.color(yellow, blue);
-    return Next::MainMenu;
-  }
-  if (answerIs(answer, 'Q')) return Next::Termination;
-  return Next::FoldedDipole;
+  return mainMenuOrQuit(con, answer, Next::FoldedDipole);
 }
 
 }  // namespace quendral

@@ -130,8 +130,8 @@ struct BalunChoice {
 
 BalunChoice Calculation(PrintConsole& con) {
   BalunChoice choice;
-  con.cls();
   con.color(yellow, blue);
+  con.cls();
   con.print();
   con.print();
   choice.frequency =
@@ -196,28 +196,16 @@ Next CoaxBalunCalculator(PrintConsole& con, RunValues&) {
     con.locate(24, 8);
     std::string answer =
         con.askText("Do you wish to calculate dimensions for a 4:1 coax balun <Y/N/Q>");
-    if (answerIs(answer, 'N')) {
-      con.cls();
-      con.color(yellow, blue);
-      return Next::MainMenu;
-    }
+    if (answerIs(answer, 'N')) return clearForMainMenu(con);
     if (answerIs(answer, 'Q')) return Next::Termination;
-    con.cls();
-    con.color(yellow, blue);
 
     // Another coax asks for the frequency again.
-    for (;;) {
+    do {
       Result(con, Calculation(con));
       con.color(brightWhite, 9);
       answer = con.askText("                 Do you wish to try another type coax  <Y/N/Q> ");
-      if (!answerIs(answer, 'Y')) break;
-      con.color(yellow, blue);
-    }
-    if (answerIs(answer, 'N')) {
-      con.cls();
-      con.color(yellow, blue);
-      return Next::MainMenu;
-    }
+    } while (answerIs(answer, 'Y'));
+    if (answerIs(answer, 'N')) return clearForMainMenu(con);
     if (answerIs(answer, 'Q')) return Next::Termination;
     showChecking = true;
   }

@@ -26,7 +26,7 @@ struct LimbRange {
 };
 LimbRange limbRange(float frequencyMhz);
 
-// The T-match arm, 0.2365 wavelength, both figures whole (INT: rounded down).
+// The T-match arm, half of 0.2365 wavelength, both figures whole (INT: rounded down).
 struct ArmLength {
   float mm;
   float ins;

@@ -76,10 +76,7 @@ std::optional<Next> Introduction(PrintConsole& con) {
   con.locate(24, 22);
   std::string answer = con.askText("Do you wish to continue <Y/N/Q>  ");
   con.color(yellow, blue);
-  if (answerIs(answer, 'N')) {
-    con.cls();
-    return Next::MainMenu;
-  }
+  if (answerIs(answer, 'N')) return clearForMainMenu(con);
   if (answerIs(answer, 'Q')) return Next::Termination;
   if (answerIs(answer, 'Y'))
     con.cls();
@@ -156,11 +153,7 @@ Next FoldedDipoleCalculator(PrintConsole& con, RunValues&) {
   con.print();
   std::string answer =
       con.askText("   Would you like to look at a typical folded dipole for 1296 Mhz <Y/N/Q>");
-  if (answerIs(answer, 'N')) {
-    con.cls();
-    con.color(yellow, blue);
-    return Next::MainMenu;
-  }
+  if (answerIs(answer, 'N')) return clearForMainMenu(con);
   if (answerIs(answer, 'Q')) return Next::Termination;
   if (answerIs(answer, 'Y')) {
     con.cls();
@@ -172,13 +165,7 @@ Next FoldedDipoleCalculator(PrintConsole& con, RunValues&) {
   con.print();
   con.print();
   answer = con.askText("             Do you wish to return to Main Menu <Y/Q> ");
-  if (answerIs(answer, 'Y')) {
-    con.cls();
-    con.color(yellow, blue);
-    return Next::MainMenu;
-  }
-  if (answerIs(answer, 'Q')) return Next::Termination;
-  return Next::TMatch;
+  return mainMenuOrQuit(con, answer, Next::TMatch);
 }
 
 }  // namespace quendral

@@ -2,18 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 
 #include "quendral/calculators/figures.hpp"
 
 namespace quendral {
 
 namespace {
-
-void blankRow(console::PrintConsole& con, int row) {
-  con.locate(row, 1);
-  con.print(std::string(console::Screen::width, ' '), console::keepLine);
-}
 
 // The largest figure a calculator prints is .473 wavelength in millimetres.
 bool hasWavelength(float frequencyMhz) {
@@ -27,25 +21,38 @@ bool answerIs(std::string_view answer, char upperCaseLetter) {
   return answer.size() == 1 && (answer[0] == upperCaseLetter || answer[0] == lowerCaseLetter);
 }
 
+Next clearForMainMenu(console::PrintConsole& con) {
+  con.cls();
+  con.color(yellow, blue);
+  return Next::MainMenu;
+}
+
+Next mainMenuOrQuit(console::PrintConsole& con, std::string_view answer, Next otherwise) {
+  if (answerIs(answer, 'Y')) return clearForMainMenu(con);
+  if (answerIs(answer, 'Q')) return Next::Termination;
+  return otherwise;
+}
+
 void printLines(console::PrintConsole& con, std::span<const std::string_view> lines) {
   for (std::string_view line : lines) con.print(line);
 }
 
 float askFrequency(console::PrintConsole& con, std::string_view prompt) {
+  console::Screen& screen = con.screen();
+  int questionRow = screen.row();
   bool refused = false;
   for (;;) {
     float frequency = con.askNumber(prompt);
-    // The answer has moved the cursor to the line below the question.
-    int questionRow = std::max(con.screen().row() - 1, 2);
+    // An answer on the last row scrolls the page, the question with it.
+    questionRow = std::min(questionRow, screen.row() - 1);
     if (hasWavelength(frequency)) {
-      if (refused) {
-        blankRow(con, questionRow - 1);
-        con.locate(questionRow + 1, 1);
-      }
+      if (refused) screen.clearRows(questionRow - 1, questionRow - 1);
       return frequency;
     }
+    // The answer goes, with anything under it ("Redo from start", an answer run onto the
+    // next row); the message takes the blank line above the question.
     refused = true;
-    blankRow(con, questionRow);
+    screen.clearRows(questionRow - 1, screen.textRows());
     con.locate(questionRow - 1, 1);
     con.print("      *** THE FREQUENCY MUST BE MORE THAN 0 Mhz ***");
   }

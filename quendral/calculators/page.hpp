@@ -1,5 +1,5 @@
-// What the companion screens share: their colours, their answers, their text blocks and
-// the frequency question.
+// What the companion screens share: their answers, the ways their closing questions end,
+// their text blocks and the frequency question.
 #pragma once
 
 #include <span>
@@ -12,6 +12,13 @@ namespace quendral {
 
 // Answers are compared exactly: a one-letter answer in either case.
 bool answerIs(std::string_view answer, char upperCaseLetter);
+
+// Clear in yellow on blue, then the main-menu return.
+Next clearForMainMenu(console::PrintConsole& con);
+
+// The answer to a "return to Main Menu <Y/Q>" question: "Y" clears for the main-menu
+// return, "Q" asks whether to terminate, and any other answer goes on to `otherwise`.
+Next mainMenuOrQuit(console::PrintConsole& con, std::string_view answer, Next otherwise);
 
 // A fixed block of text, one print statement a line.
 void printLines(console::PrintConsole& con, std::span<const std::string_view> lines);

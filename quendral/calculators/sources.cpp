@@ -22,24 +22,24 @@ struct Supplier {
 };
 
 constexpr std::array<Supplier, 4> firstSuppliers = {{
-    {"Quellmark Tubing Supply", "Aluminum tubing & rod", "(800) 555-0101", "P.O. Box 0101",
-     "FAX (800) 555-0102", "Anytown, OH  00101"},
-    {"Varrow Coax & Cable", "Coax, RG-141/U hardline", "(800) 555-0114", "17 Example Lane",
+    {"Quellmark Tubing Supply", "Aluminum tubing & rod", "(216) 555-0101", "P.O. Box 0101",
+     "FAX (216) 555-0102", "Anytown, OH  00101"},
+    {"Varrow Coax & Cable", "Coax, RG-141/U hardline", "(201) 555-0114", "17 Example Lane",
      "Catalog free", "Sampleville, NJ  00102"},
-    {"Ferrinox Core Products", "Ferrite beads & toroids", "(800) 555-0127", "P.O. Box 0127",
-     "FAX (800) 555-0128", "Exampleton, CA  00103"},
-    {"Halvard Mast & Boom Co.", "Booms, masts, clamps", "(800) 555-0139", "240 Placeholder Road",
+    {"Brisquell Core Products", "Ferrite beads & toroids", "(415) 555-0127", "P.O. Box 0127",
+     "FAX (415) 555-0128", "Exampleton, CA  00103"},
+    {"Halvard Mast & Boom Co.", "Booms, masts, clamps", "(512) 555-0139", "240 Placeholder Road",
      "", "Fictionburg, TX  00104"},
 }};
 
 constexpr std::array<Supplier, 4> moreSuppliers = {{
-    {"Ostrel Plastics", "Insulators, nylon, PVC", "(800) 555-0143", "9 Sample Street",
+    {"Ostrel Plastics", "Insulators, nylon, PVC", "(215) 555-0143", "9 Sample Street",
      "Min. order $10", "Anytown, PA  00105"},
-    {"Brennick Connector Co.", "Type N & SMA connectors", "(800) 555-0156", "P.O. Box 0156",
-     "FAX (800) 555-0157", "Demoville, MA  00106"},
-    {"Tamsworth Fasteners", "Stainless nuts & bolts", "(800) 555-0168", "55 Nowhere Avenue", "",
+    {"Brennick Connector Co.", "Type N & SMA connectors", "(617) 555-0156", "P.O. Box 0156",
+     "FAX (617) 555-0157", "Demoville, MA  00106"},
+    {"Tamsworth Fasteners", "Stainless nuts & bolts", "(312) 555-0168", "55 Nowhere Avenue", "",
      "Sampleville, IL  00107"},
-    {"Wexal Test Equipment", "Dip meters, SWR bridges", "(800) 555-0175", "3 Fiction Court",
+    {"Wexal Test Equipment", "Dip meters, SWR bridges", "(206) 555-0175", "3 Fiction Court",
      "Catalog $2", "Exampleton, WA  00108"},
 }};
 
@@ -113,13 +113,7 @@ Next SourcesOfMaterials(PrintConsole& con, RunValues&) {
   con.color(brightWhite, blue);
   con.locate(24, 22);
   std::string answer = con.askText("Do you wish to return to Main Menu (Y/Q) ");
-  if (answerIs(answer, 'Y')) {
-    con.cls();
-    con.color(yellow, blue);
-    return Next::MainMenu;
-  }
-  if (answerIs(answer, 'Q')) return Next::Termination;
-  return Next::PlainEnd;
+  return mainMenuOrQuit(con, answer, Next::PlainEnd);
 }
 
 }  // namespace quendral

@@ -99,13 +99,7 @@ Next TMatchCalculator(PrintConsole& con, RunValues&) {
   con.color(brightWhite, blue);
   con.locate(24, 20);
   answer = con.askText("Do you wish to return to Main Menu  <Y/Q>  ");
-  if (answerIs(answer, 'Y')) {
-    con.cls();
-    con.color(yellow, blue);
-    return Next::MainMenu;
-  }
-  if (answerIs(answer, 'Q')) return Next::Termination;
-  return Next::CoaxBalun;
+  return mainMenuOrQuit(con, answer, Next::CoaxBalun);
 }
 
 }  // namespace quendral

@@ -54,14 +54,9 @@ Next WavelengthTable(PrintConsole& con, RunValues&) {
 
   con.color(brightWhite, blue);
   std::string answer = con.askText("                Do you wish to return to Main Menu <Y/Q>  ");
-  if (answerIs(answer, 'Y')) {
-    con.cls();
-    con.color(yellow, blue);
-    return Next::MainMenu;
-  }
-  if (answerIs(answer, 'Q')) return Next::Termination;
-  con.print();
-  return Next::Sources;
+  Next next = mainMenuOrQuit(con, answer, Next::Sources);
+  if (next == Next::Sources) con.print();  // a blank line before the sources
+  return next;
 }
 
 }  // namespace quendral

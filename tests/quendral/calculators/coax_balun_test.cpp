@@ -96,6 +96,8 @@ TEST(CoaxBalun, AnotherCoaxAsksTheFrequencyAgain) {
   ASSERT_EQ(r.pages(), 8u);
   EXPECT_EQ(r.row(6, 3), frequencyQuestion);
   EXPECT_EQ(r.row(6, 4), "");
+  // Cleared in yellow on blue after the bright white question.
+  EXPECT_EQ(r.page(6).at(4, 1), (console::Cell{U' ', 14, 1, false}));
   EXPECT_EQ(r.lastRow(3), frequencyQuestion + " 144");
 }
 

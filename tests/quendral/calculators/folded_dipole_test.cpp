@@ -49,7 +49,16 @@ TEST(FoldedDipole, CalculationPage144) {
       "            |<---------------  OVERALL LENGTH ------------------>|",
   };
   for (int row = 1; row <= 18; ++row) EXPECT_EQ(r.lastRow(row), rows[row - 1]) << row;
-  // The drawing's lower limb is open under the balanced feed.
+  // The drawing: five lines between the dimension marks at columns 13 and 66, the label
+  // between the limbs, and the lower limb open under the balanced feed.
+  for (int row = 18; row <= 22; ++row) {
+    std::string line = r.lastRow(row);
+    ASSERT_EQ(line.size(), 66u) << row;
+    EXPECT_EQ(line.find_first_not_of(' '), 12u) << row;
+    EXPECT_EQ(line[12], '|') << row;
+    EXPECT_EQ(line[65], '|') << row;
+  }
+  EXPECT_NE(r.lastRow(21).find("Limb separation"), std::string::npos);
   EXPECT_EQ(r.lastRow(23).substr(14), std::string(24, '-') + "   " + std::string(23, '-'));
   EXPECT_EQ(r.lastRow(24), at(36, "BAL FEED"));
   EXPECT_EQ(r.lastRow(25), anotherQuestion);
@@ -156,6 +165,52 @@ TEST(FoldedDipole, RefusesAFrequencyWithoutWavelength) {
   EXPECT_EQ(r.lastRow(6), frequencyQuestion + " 144");
   EXPECT_EQ(r.lastRow(8), "      LAMBDA =                            2081.89  mm  or  81.964 ins");
   EXPECT_EQ(r.lastRow(25), anotherQuestion);
+}
+
+// A refusal mixed with "Redo from start": the message never outlives the refused answer, and
+// a refusal takes the question back to its own row.
+TEST(FoldedDipole, RefusalAndRedoFromStart) {
+  const std::string refusal = "      *** THE FREQUENCY MUST BE MORE THAN 0 Mhz ***";
+  // "Redo from start" takes two more rows, so the page ends two rows higher.
+  FeatureRun redoLast(FoldedDipoleCalculator, "y\n0\nabc\n144\n");
+  EXPECT_EQ(redoLast.lastRow(1), programLine);
+  EXPECT_EQ(redoLast.lastRow(3), "");
+  EXPECT_EQ(redoLast.lastRow(4), frequencyQuestion + " abc");
+  EXPECT_EQ(redoLast.lastRow(5), "Redo from start");
+  EXPECT_EQ(redoLast.lastRow(6), frequencyQuestion + " 144");
+  EXPECT_EQ(redoLast.lastRow(8),
+            "      LAMBDA =                            2081.89  mm  or  81.964 ins");
+
+  FeatureRun redoFirst(FoldedDipoleCalculator, "y\nabc\n0\n144\n");
+  ASSERT_EQ(redoFirst.pages(), 5u);
+  EXPECT_EQ(redoFirst.row(3, 5), refusal);
+  EXPECT_EQ(redoFirst.row(3, 6), frequencyQuestion);
+  EXPECT_EQ(redoFirst.row(3, 7), "");
+  EXPECT_EQ(redoFirst.row(3, 8), "");
+  EXPECT_EQ(redoFirst.lastRow(5), "");
+  EXPECT_EQ(redoFirst.lastRow(6), frequencyQuestion + " 144");
+  EXPECT_EQ(redoFirst.lastRow(8),
+            "      LAMBDA =                            2081.89  mm  or  81.964 ins");
+  EXPECT_EQ(redoFirst.lastRow(25), anotherQuestion);
+
+  // An answer long enough to run onto the next row is cleared with the question.
+  FeatureRun wrapped(FoldedDipoleCalculator, "y\n" + std::string(30, '0') + "\n144\n");
+  EXPECT_EQ(wrapped.row(2, 5), refusal);
+  EXPECT_EQ(wrapped.row(2, 6), frequencyQuestion);
+  EXPECT_EQ(wrapped.row(2, 7), "");
+  EXPECT_EQ(wrapped.lastRow(8),
+            "      LAMBDA =                            2081.89  mm  or  81.964 ins");
+
+  // Asked on the last row, where each answer scrolls the page: the message stays right
+  // above the question until an answer is taken.
+  FeatureRun bottom(FoldedDipoleCalculator, "x\n0\n144\n");
+  ASSERT_EQ(bottom.pages(), 4u);
+  EXPECT_EQ(bottom.row(1, 25), frequencyQuestion);
+  EXPECT_EQ(bottom.row(2, 23), refusal);
+  EXPECT_EQ(bottom.row(2, 24), frequencyQuestion);
+  EXPECT_EQ(bottom.row(2, 22), "");
+  EXPECT_EQ(bottom.row(2, 21), programLine);
+  EXPECT_EQ(bottom.lastRow(25), anotherQuestion);
 }
 
 }  // namespace

@@ -23,7 +23,25 @@ TEST(TMatch, IntroductionWithSchematic) {
   EXPECT_EQ(page.rowText(17), "");
   EXPECT_EQ(page.rowText(18), then("     SCHEMATIC:", 42, "Balanced  Dipole"));
   EXPECT_EQ(page.rowText(19).find_first_not_of(' '), 27u);  // the dipole from column 28
-  EXPECT_NE(page.rowText(21).find("O O"), std::string::npos);
+  // Two legs join the arm to the dipole; the feed is in the middle of the arm, "Bal Feed"
+  // under it, "Arm" under the arm and "Short" at a leg.
+  const std::string legs = page.rowText(20), arm = page.rowText(21), labels = page.rowText(22);
+  size_t left = legs.find('|'), right = legs.rfind('|'), feed = arm.find("O O");
+  ASSERT_LT(left, right);
+  EXPECT_GT(left, 27u);
+  EXPECT_LT(right, page.rowText(19).size());
+  EXPECT_EQ(arm[left], '+');
+  EXPECT_EQ(arm[right], '+');
+  ASSERT_NE(feed, std::string::npos);
+  EXPECT_EQ(feed + 1 - left, right - (feed + 1));
+  EXPECT_EQ(arm.substr(left - 6, 5), "Short");
+  size_t balFeed = labels.find("Bal Feed"), armLabel = labels.find("Arm");
+  ASSERT_NE(balFeed, std::string::npos);
+  EXPECT_LE(balFeed, feed);
+  EXPECT_GE(balFeed + 8, feed + 3);
+  ASSERT_NE(armLabel, std::string::npos);
+  EXPECT_GT(armLabel, left);
+  EXPECT_LT(armLabel + 3, right);
   EXPECT_EQ(page.rowText(22).substr(0, 29), "  convenient for construction");
   EXPECT_EQ(page.rowText(23), "");
   EXPECT_EQ(page.rowText(24),

@@ -1,6 +1,8 @@
 // The wavelength table, the check-out procedure and the sources of materials.
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include "tests/quendral/calculators/calculator_session.hpp"
 
 namespace quendral {
@@ -150,6 +152,26 @@ TEST(SourcesOfMaterials, ThreePages) {
     EXPECT_EQ(text.substr(63), " Local") << text;
   }
   EXPECT_EQ(third.rowText(24), at(22, "Do you wish to return to Main Menu (Y/Q) ?"));
+}
+
+// Every telephone and fax number is in the range kept for fiction: 555-0100 to 555-0199
+// under an area code of its own state, never a toll-free one (8xx), where 555 numbers are
+// given out.
+TEST(SourcesOfMaterials, NumbersAreFictional) {
+  FeatureRun r(SourcesOfMaterials, "y\n");
+  ASSERT_EQ(r.pages(), 2u);
+  const std::regex number(R"(\(\d{3}\) \d{3}-\d{4})");
+  const std::regex fictional(R"(\([2-79]\d{2}\) 555-01\d{2})");
+  int numbers = 0;
+  for (size_t page = 0; page < r.pages(); ++page)
+    for (int row = 1; row <= 25; ++row) {
+      std::string text = r.row(page, row);
+      for (std::sregex_iterator it(text.begin(), text.end(), number), end; it != end; ++it) {
+        ++numbers;
+        EXPECT_TRUE(std::regex_match(it->str(), fictional)) << it->str();
+      }
+    }
+  EXPECT_EQ(numbers, 11);  // eight telephones, three faxes
 }
 
 TEST(SourcesOfMaterials, WhereEachAnswerLeads) {
