@@ -18,8 +18,7 @@ constexpr float maxElements = ElementTable::maxElements;
 
 // A number question that refuses what the design cannot compute with: a short message, then
 // the question again, as a number question does after "Redo from start".
-template <class Accepted>
-float askNumberUntil(PrintConsole& con, std::string_view prompt, Accepted accepted,
+float askNumberUntil(PrintConsole& con, std::string_view prompt, bool (*accepted)(float),
                      std::string_view refusal) {
   for (;;) {
     float value = con.askNumber(prompt);
@@ -32,6 +31,14 @@ float askNumberUntil(PrintConsole& con, std::string_view prompt, Accepted accept
 // wavelengths, in mm) would be too large to hold.
 bool hasWavelength(float frequency) {
   return frequency > 0 && std::isfinite(wavelengthFor(frequency) * 1000 * 18);
+}
+
+bool hasReflectorAndDriver(float elementCount) {
+  return elementCount >= 2;
+}
+
+bool isPositive(float diameter) {
+  return diameter > 0;
 }
 
 // The two diameter questions of a unit system, and what one unit of their answers is in mm.
@@ -152,8 +159,7 @@ std::optional<Next> DesignQuestions(PrintConsole& con, YagiDesign& d) {
   d.wavelength = wavelengthFor(d.frequency);
   con.print();
   d.elementCount = askNumberUntil(
-      con, "            How many ELEMENTS                                  ",
-      [](float count) { return count >= 2; },
+      con, "            How many ELEMENTS                                  ", hasReflectorAndDriver,
       "            At least 2 ELEMENTS are needed (REFLECTOR and DRIVEN ELEMENT)");
   if (d.elementCount > maxElements) {
     con.cls();
@@ -168,10 +174,9 @@ std::optional<Next> DesignQuestions(PrintConsole& con, YagiDesign& d) {
   const DiameterQuestions& asked =
       d.unitSystem == UnitSystem::English ? englishQuestions : metricQuestions;
   con.print();
-  d.elementDiameterMm = askNumberUntil(
-                            con, asked.element, [](float diameter) { return diameter > 0; },
-                            "            The ELEMENT DIAMETER must be more than 0") *
-                        asked.mmPerUnit;
+  float elementDiameter = askNumberUntil(con, asked.element, isPositive,
+                                         "            The ELEMENT DIAMETER must be more than 0");
+  d.elementDiameterMm = elementDiameter * asked.mmPerUnit;
   d.wavelengthMm = 1000 * d.wavelength;
   d.radiusRatio = radiusRatioFor(d.elementDiameterMm, d.wavelengthMm);
   con.print();

@@ -190,8 +190,7 @@ Next ReportPages(PrintConsole& con, RunValues& run) {
   return Next::Termination;
 }
 
-}  // namespace
-
+// Shown when the printer fails: true to try it again, false to give up the printout.
 bool PrinterErrorScreen(PrintConsole& con, const std::string& message) {
   console::Screen page = con.screen();  // the report's page comes back as it was
   con.color(yellow, blue);
@@ -219,14 +218,13 @@ bool PrinterErrorScreen(PrintConsole& con, const std::string& message) {
   }
 }
 
+}  // namespace
+
 Next DesignReport(PrintConsole& con, RunValues& run) {
   con.channel1().setErrorHandler(
       [&con](const std::string& message) { return PrinterErrorScreen(con, message); });
-  Next next = Next::MainMenu;
-  if (std::optional<Next> quit = HardCopyScreen(con))
-    next = *quit;
-  else
-    next = ReportPages(con, run);
+  std::optional<Next> quit = HardCopyScreen(con);
+  Next next = quit ? *quit : ReportPages(con, run);
   con.channel1().setErrorHandler(nullptr);
   return next;
 }

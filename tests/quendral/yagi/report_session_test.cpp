@@ -435,6 +435,18 @@ TEST_F(PrinterFile, ProtrusionPageGoesToThePrinterWithoutItsExplanation) {
     EXPECT_EQ(line.find("shoulder bushing on each"), std::string::npos);
   EXPECT_EQ(r.row(10, 18),
             "          Each element has a shoulder bushing on each side of the boom to");
+
+  // In inches the two blank lines before the question go to the printer, one more after it.
+  fs::remove(folder / "report.txt");
+  YagiRun inches(typicalInputs + "1\nY\ny\n\ne\n.125\n\ny\ny\n");
+  lines = printed();
+  heading = std::find(lines.begin(), lines.end(), protrusionLines[0]);
+  ASSERT_GE(lines.end() - heading, 9);
+  EXPECT_EQ(
+      std::vector<std::string>(heading, heading + 9),
+      (std::vector<std::string>{protrusionLines[0], "", "", "", protrusionLines[3], "",
+                                "              The thickness of the shoulder bushing is   .125 ins",
+                                "", protrusionLines[8]}));
 }
 
 // Keys as typed, but the printer's folder appears while the printer-error screen is shown,
