@@ -1,8 +1,10 @@
 #include "quendral/yagi/design_input.hpp"
 
+#include <cmath>
 #include <string>
 
 #include "console/format.hpp"
+#include "quendral/yagi/answers.hpp"
 #include "quendral/yagi/figures.hpp"
 
 namespace quendral {
@@ -14,20 +16,44 @@ namespace {
 
 constexpr float maxElements = ElementTable::maxElements;
 
-bool is(const std::string& answer, char letter) {
-  return answer.size() == 1 && (answer[0] == letter || answer[0] == letter + ('a' - 'A'));
-}
-
-// A number question that refuses what the design cannot compute with: the message, then the
-// question again, as a number question does after "Redo from start".
-float askAbove(PrintConsole& con, std::string_view prompt, float lowest, bool included,
-               std::string_view refusal) {
+// A number question that refuses what the design cannot compute with: a short message, then
+// the question again, as a number question does after "Redo from start".
+float askNumberUntil(PrintConsole& con, std::string_view prompt, bool (*accepted)(float),
+                     std::string_view refusal) {
   for (;;) {
     float value = con.askNumber(prompt);
-    if (value > lowest || (included && value == lowest)) return value;
+    if (accepted(value)) return value;
     con.print(refusal);
   }
 }
+
+// Above 0, and not so small that the longest figure of the design (a boom of some 18
+// wavelengths, in mm) would be too large to hold.
+bool hasWavelength(float frequency) {
+  return frequency > 0 && std::isfinite(wavelengthFor(frequency) * 1000 * 18);
+}
+
+bool hasReflectorAndDriver(float elementCount) {
+  return elementCount >= 2;
+}
+
+bool isPositive(float diameter) {
+  return diameter > 0;
+}
+
+// The two diameter questions of a unit system, and what one unit of their answers is in mm.
+struct DiameterQuestions {
+  std::string_view element;
+  std::string_view boom;
+  float mmPerUnit;
+};
+
+constexpr DiameterQuestions metricQuestions = {
+    "            What is the ELEMENT DIAMETER (in mm)               ",
+    "            What is the BOOM DIAMETER (in mm)                  ", 1};
+constexpr DiameterQuestions englishQuestions = {
+    "            What is the ELEMENT DIAMETER (in inches)           ",
+    "            What is the BOOM DIAMETER (in inches)              ", mmPerInch};
 
 Next TooManyElementsScreen(PrintConsole& con) {
   con.cls();
@@ -44,8 +70,8 @@ Next TooManyElementsScreen(PrintConsole& con) {
   con.locate(24, 15);
   con.color(brightWhite, blue);
   std::string answer = con.askText("Do you wish to reduce the number of elements <Y/Q>  ");
-  if (is(answer, 'Q')) return Next::Termination;
-  if (is(answer, 'Y')) {
+  if (answered(answer, 'Q')) return Next::Termination;
+  if (answered(answer, 'Y')) {
     con.color(yellow, blue);
     con.cls();
   }
@@ -110,12 +136,12 @@ Next BoomTooLargeScreen(PrintConsole& con, const YagiDesign& d) {
     con.print();
     con.locate(24, 15);
     std::string answer = con.askText("Do you want to change the boom diameter <Y/Q> ");
-    if (is(answer, 'Y')) {
+    if (answered(answer, 'Y')) {
       con.color(yellow, blue);
       con.cls();
       return Next::MainMenu;
     }
-    if (is(answer, 'Q')) return Next::Termination;
+    if (answered(answer, 'Q')) return Next::Termination;
   }
 }
 
@@ -127,13 +153,14 @@ std::optional<Next> DesignQuestions(PrintConsole& con, YagiDesign& d) {
   con.print();
   con.print("                       ***** ANTENNA DESIGN *****");
   con.print();
-  d.frequency = askAbove(con, "            What is the CENTER FREQUENCY of the ANTENNA in MHz ", 0,
-                         false, "            The CENTER FREQUENCY must be more than 0 MHz");
+  d.frequency =
+      askNumberUntil(con, "            What is the CENTER FREQUENCY of the ANTENNA in MHz ",
+                     hasWavelength, "            The CENTER FREQUENCY must be more than 0 MHz");
   d.wavelength = wavelengthFor(d.frequency);
   con.print();
-  d.elementCount =
-      askAbove(con, "            How many ELEMENTS                                  ", 2, true,
-               "            At least 2 ELEMENTS are needed (REFLECTOR and DRIVEN ELEMENT)");
+  d.elementCount = askNumberUntil(
+      con, "            How many ELEMENTS                                  ", hasReflectorAndDriver,
+      "            At least 2 ELEMENTS are needed (REFLECTOR and DRIVEN ELEMENT)");
   if (d.elementCount > maxElements) {
     con.cls();
     return TooManyElementsScreen(con);
@@ -143,31 +170,17 @@ std::optional<Next> DesignQuestions(PrintConsole& con, YagiDesign& d) {
   con.print("            The program uses ENGLISH and METRIC units.");
   con.print();
   std::string unit = con.askText("            Which unit would you like to use - <E/M>           ");
-  d.unitSystem = is(unit, 'E') ? UnitSystem::English : UnitSystem::Metric;
-  const char* const diameterRefusal = "            The ELEMENT DIAMETER must be more than 0";
-  if (d.unitSystem == UnitSystem::Metric) {
-    con.print();
-    d.elementDiameterMm =
-        askAbove(con, "            What is the ELEMENT DIAMETER (in mm)               ", 0, false,
-                 diameterRefusal);
-    d.wavelengthMm = 1000 * d.wavelength;
-    d.radiusRatio = radiusRatioFor(d.elementDiameterMm, d.wavelengthMm);
-    con.print();
-    d.boomDiameterMm =
-        con.askNumber("            What is the BOOM DIAMETER (in mm)                  ");
-  } else {
-    con.print();
-    float elementInches =
-        askAbove(con, "            What is the ELEMENT DIAMETER (in inches)           ", 0, false,
-                 diameterRefusal);
-    d.wavelengthMm = 1000 * d.wavelength;
-    d.elementDiameterMm = elementInches * mmPerInch;
-    d.radiusRatio = radiusRatioFor(d.elementDiameterMm, d.wavelengthMm);
-    con.print();
-    float boomInches =
-        con.askNumber("            What is the BOOM DIAMETER (in inches)              ");
-    d.boomDiameterMm = boomInches * mmPerInch;
-  }
+  d.unitSystem = answered(unit, 'E') ? UnitSystem::English : UnitSystem::Metric;
+  const DiameterQuestions& asked =
+      d.unitSystem == UnitSystem::English ? englishQuestions : metricQuestions;
+  con.print();
+  float elementDiameter = askNumberUntil(con, asked.element, isPositive,
+                                         "            The ELEMENT DIAMETER must be more than 0");
+  d.elementDiameterMm = elementDiameter * asked.mmPerUnit;
+  d.wavelengthMm = 1000 * d.wavelength;
+  d.radiusRatio = radiusRatioFor(d.elementDiameterMm, d.wavelengthMm);
+  con.print();
+  d.boomDiameterMm = con.askNumber(asked.boom) * asked.mmPerUnit;
 
   con.print();
   con.print("            ELEMENTS can be:");
@@ -195,8 +208,8 @@ std::optional<Next> CriteriaConfirmation(PrintConsole& con, const YagiDesign& d)
     con.color(brightWhite, blue);
     con.locate(24, 22);
     std::string answer = con.askText("Is this criteria correct   <Y/N> ");
-    if (is(answer, 'Y')) return std::nullopt;
-    if (is(answer, 'N')) {
+    if (answered(answer, 'Y')) return std::nullopt;
+    if (answered(answer, 'N')) {
       con.cls();
       return Next::MainMenu;
     }

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "quendral/yagi/answers.hpp"
 #include "quendral/yagi/report_pages.hpp"
 
 namespace quendral {
@@ -12,15 +13,6 @@ namespace quendral {
 using console::PrintConsole;
 
 namespace {
-
-bool is(const std::string& answer, char letter) {
-  return answer.size() == 1 && (answer[0] == letter || answer[0] == letter + ('a' - 'A'));
-}
-
-bool is(const console::Key& key, char letter) {
-  return key.kind == console::Key::Char && (key.ch == static_cast<char32_t>(letter) ||
-                                            key.ch == static_cast<char32_t>(letter + ('a' - 'A')));
-}
 
 // A long device message (a long path) in lines of at most `width`, broken after a "/" or
 // a blank where one is near.
@@ -59,15 +51,15 @@ std::optional<Next> HardCopyScreen(PrintConsole& con) {
   con.print(prompt);
   for (;;) {
     console::Key key = con.waitKey();
-    if (is(key, 'Y')) {
+    if (pressed(key, 'Y')) {
       con.channel1().open("LPT1:");
       return std::nullopt;
     }
-    if (is(key, 'N')) {
+    if (pressed(key, 'N')) {
       con.channel1().open("SCRN:");
       return std::nullopt;
     }
-    if (is(key, 'Q')) return Next::Termination;
+    if (pressed(key, 'Q')) return Next::Termination;
     con.print(prompt);
   }
 }
@@ -88,7 +80,7 @@ std::optional<Next> ElementProtrusionPage(PrintConsole& con, RunValues& run) {
   con.color(brightWhite, blue);
   std::string unit =
       con.askText("       Which unit would you like to use for this measurement- <E/M>  ");
-  if (!is(unit, 'E')) {
+  if (!answered(unit, 'E')) {
     con.color(brightWhite, blue);
     con.print();
     con.print();
@@ -136,11 +128,11 @@ Next ReportPages(PrintConsole& con, RunValues& run) {
   con.color(brightWhite, blue);
   con.locate(24, 18);
   std::string answer = con.askText("Continue with element length  <Y/N/Q(quit)> ");
-  if (is(answer, 'N')) {
+  if (answered(answer, 'N')) {
     con.cls();
     return Next::MainMenu;
   }
-  if (is(answer, 'Q')) return Next::Termination;
+  if (answered(answer, 'Q')) return Next::Termination;
 
   con.color(yellow, blue);
   con.cls();
@@ -150,8 +142,8 @@ Next ReportPages(PrintConsole& con, RunValues& run) {
   con.locate(24, 4);
   if (d.mounting == MountingType::InsulatedThru) {
     answer = con.askText("Continue with element protrusion  <Y/N/Q>  ");
-    if (is(answer, 'Q')) return Next::Termination;
-    if (is(answer, 'N')) {
+    if (answered(answer, 'Q')) return Next::Termination;
+    if (answered(answer, 'N')) {
       con.cls();
     } else {
       con.color(yellow, blue);
@@ -169,8 +161,8 @@ Next ReportPages(PrintConsole& con, RunValues& run) {
   con.print();
   con.locate(24, 18);
   answer = con.askText("Continue with element spacing  <Y/N/Q>  ");
-  if (is(answer, 'Q')) return Next::Termination;
-  if (!is(answer, 'N')) {
+  if (answered(answer, 'Q')) return Next::Termination;
+  if (!answered(answer, 'N')) {
     con.cls();
     con.color(yellow, blue);
     ElementSpacingPage(con, run);
@@ -180,8 +172,8 @@ Next ReportPages(PrintConsole& con, RunValues& run) {
 
   con.locate(24, 18);
   answer = con.askText("Continue with progressive spacing   <Y/Q>  ");
-  if (is(answer, 'Q')) return Next::Termination;
-  if (is(answer, 'Y')) con.cls();  // any other answer prints below what is on the screen
+  if (answered(answer, 'Q')) return Next::Termination;
+  if (answered(answer, 'Y')) con.cls();  // any other answer prints below what is on the screen
   con.color(yellow, blue);
   ProgressiveSpacingPage(con, run);
   BoomLengthPage(con, run);
@@ -190,7 +182,7 @@ Next ReportPages(PrintConsole& con, RunValues& run) {
   con.color(brightWhite, blue);
   con.locate(24, 18);
   answer = con.askText("Do you wish to return to Main Menu <Y/Q> ");
-  if (is(answer, 'Y')) {
+  if (answered(answer, 'Y')) {
     con.color(yellow, blue);
     con.cls();
     return Next::MainMenu;
@@ -198,8 +190,7 @@ Next ReportPages(PrintConsole& con, RunValues& run) {
   return Next::Termination;
 }
 
-}  // namespace
-
+// Shown when the printer fails: true to try it again, false to give up the printout.
 bool PrinterErrorScreen(PrintConsole& con, const std::string& message) {
   console::Screen page = con.screen();  // the report's page comes back as it was
   con.color(yellow, blue);
@@ -220,21 +211,20 @@ bool PrinterErrorScreen(PrintConsole& con, const std::string& message) {
   con.print("Retry or Abandon the printout ?    <R/A>");
   for (;;) {
     console::Key key = con.waitKey();
-    if (is(key, 'R') || is(key, 'A')) {
+    if (pressed(key, 'R') || pressed(key, 'A')) {
       con.screen() = page;
-      return is(key, 'R');
+      return pressed(key, 'R');
     }
   }
 }
 
+}  // namespace
+
 Next DesignReport(PrintConsole& con, RunValues& run) {
   con.channel1().setErrorHandler(
       [&con](const std::string& message) { return PrinterErrorScreen(con, message); });
-  Next next = Next::MainMenu;
-  if (std::optional<Next> quit = HardCopyScreen(con))
-    next = *quit;
-  else
-    next = ReportPages(con, run);
+  std::optional<Next> quit = HardCopyScreen(con);
+  Next next = quit ? *quit : ReportPages(con, run);
   con.channel1().setErrorHandler(nullptr);
   return next;
 }

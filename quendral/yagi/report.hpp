@@ -2,8 +2,6 @@
 // question between them.
 #pragma once
 
-#include <string>
-
 #include "console/print_console.hpp"
 #include "quendral/design.hpp"
 #include "quendral/feature.hpp"
@@ -11,8 +9,5 @@
 namespace quendral {
 
 Next DesignReport(console::PrintConsole& con, RunValues& run);
-
-// Shown when the printer fails: true to try it again, false to give up the printout.
-bool PrinterErrorScreen(console::PrintConsole& con, const std::string& message);
 
 }  // namespace quendral

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "quendral/yagi/curve_file.hpp"
 #include "quendral/yagi/design_input.hpp"
@@ -13,6 +14,16 @@ namespace quendral {
 using console::PrintConsole;
 
 namespace {
+
+// A bad item as the screen can show it: its first characters, anything unprintable (a file
+// that is not text) as "?".
+std::string shownItem(std::string_view item) {
+  constexpr size_t longest = 20;
+  std::string shown;
+  for (char c : item.substr(0, longest)) shown += c >= ' ' && c <= '~' ? c : '?';
+  if (item.size() > longest) shown += "...";
+  return shown;
+}
 
 // The design cannot go on without its director lengths: say which file and what is wrong.
 Next CurveFileScreen(PrintConsole& con, const CurveFile& curve,
@@ -37,11 +48,11 @@ Next CurveFileScreen(PrintConsole& con, const CurveFile& curve,
       break;
     case CurveFile::Problem::TooFewItems:
       con.print("        The file ", curve.path.string());
-      con.print("        holds only ", curve.item, "of the 46 director lengths.");
+      con.print("        holds only", curve.item, "of the 46 director lengths.");
       break;
     case CurveFile::Problem::BadItem:
       con.print("        The file ", curve.path.string());
-      con.print("        has item", curve.item, "\"" + curve.detail + "\"",
+      con.print("        has item", curve.item, "\"" + shownItem(curve.detail) + "\"",
                 " which is not a positive number.");
       break;
     case CurveFile::Problem::None: break;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "quendral/shell.hpp"
+#include "quendral/yagi/figures.hpp"
 #include "tests/quendral/yagi/yagi_session.hpp"
 
 namespace quendral {
@@ -133,6 +134,12 @@ TEST(YagiDesignScreen, RefusedNumbersAreAskedAgain) {
   EXPECT_EQ(r.run.design.elementCount, 2);
   EXPECT_EQ(r.run.design.elementDiameterMm, 4);
 
+  // So small a frequency that the design's longest figures would not fit a float.
+  YagiRun tiny("1e-40\n432\n");
+  EXPECT_EQ(tiny.row(1, 5), "            The CENTER FREQUENCY must be more than 0 MHz");
+  EXPECT_EQ(tiny.row(1, 6), "            What is the CENTER FREQUENCY of the ANTENNA in MHz ?");
+  EXPECT_FLOAT_EQ(tiny.run.design.frequency, 432);
+
   YagiRun inches("432\n10\nE\n0\n.125\n");
   EXPECT_EQ(inches.row(4, 13), "            The ELEMENT DIAMETER must be more than 0");
   EXPECT_EQ(inches.row(4, 14), "            What is the ELEMENT DIAMETER (in inches)           ?");
@@ -197,6 +204,17 @@ TEST(YagiDesignScreen, BoomTooLarge) {
   EXPECT_EQ(r.next, Next::MainMenu);
   EXPECT_EQ(YagiRun("144\n10\nM\n4\n150\n3\nq\n").next, Next::Termination);
   EXPECT_EQ(YagiRun("144\n10\nM\n4\n150\n1\nQ\n").next, Next::Termination);
+  // A ratio of exactly 0.07 (a wavelength of 1 m, a 70 mm boom) is refused without the title.
+  YagiRun edge("299.792458\n10\nM\n4\n70\n3\n");
+  ASSERT_EQ(edge.pages(), 7u);
+  EXPECT_FLOAT_EQ(edge.run.design.boomRatio, boomRatioLimit);
+  EXPECT_EQ(edge.row(6, 2), "");
+  EXPECT_EQ(edge.row(6, 4), "        The frequency you have selected is:        299.79  Mhz");
+  EXPECT_EQ(edge.row(6, 13), "       50 Mhz           6 Meters        419.71           16.524");
+  EXPECT_EQ(edge.row(6, 24), "              Do you want to change the boom diameter <Y/Q> ?");
+  for (int row = 1; row <= console::Screen::height; ++row)
+    for (int column = 1; column <= console::Screen::width; ++column)
+      EXPECT_FALSE(edge.page(6).at(row, column).blink) << row << "," << column;
   // A 400 mm boom at 50 MHz is still on the table; mounting 2 has no boom check at all.
   EXPECT_EQ(YagiRun("50\n10\nM\n4\n400\n3\n").row(6, 24), criteriaQuestion);
   EXPECT_EQ(YagiRun("144\n10\nM\n4\n150\n2\n").row(6, 24), criteriaQuestion);

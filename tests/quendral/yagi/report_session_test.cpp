@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -163,6 +164,72 @@ TEST(YagiReport, TypicalDesignOnTheScreen) {
   EXPECT_EQ(progressive.rowText(24), "                 Do you wish to return to Main Menu <Y/Q> ?");
 }
 
+TEST(YagiReport, PagesFollowTheElementCount) {
+  // Two elements: the second spacing line shows 0.00 and no director is printed anywhere.
+  YagiRun two("432\n2\nM\n4\n20\n3\nY\nn\n\ny\n");
+  ASSERT_EQ(two.pages(), 12u);
+  EXPECT_EQ(two.row(9, 6), "   FOLDED DIPOLE               328.24                   12.923");
+  EXPECT_EQ(two.row(9, 7), dashes);
+  EXPECT_EQ(two.row(10, 7), "   FOLDED DIPOLE  to    DIR 1                0.00          0.000");
+  EXPECT_EQ(two.row(10, 8), dashes);
+  EXPECT_EQ(two.row(11, 7), "   TO FOLDED DIPOLE                       141.38               5.566");
+  EXPECT_EQ(two.row(11, 8), dashes);
+  EXPECT_EQ(two.row(11, 13), "                        154.38 mm   =      6.078 ins");  // + 26 mm
+
+  // Five elements: all 46 directors are worked out, three are printed.
+  YagiRun five("432\n5\nM\n4\n20\n3\nY\nn\n\n");
+  EXPECT_EQ(five.row(9, 9), "   DIRECTOR #  3               307.08                   12.090");
+  EXPECT_EQ(five.row(9, 10), dashes);
+  EXPECT_GT(five.run.elements[48].lengthMm, 0);
+
+  // Twenty elements do not fit the page: it scrolls, and the next question still goes on
+  // row 24, over the dashed line.
+  YagiRun twenty("432\n20\nM\n4\n20\n1\nY\nn\n");
+  ASSERT_EQ(twenty.pages(), 10u);
+  EXPECT_EQ(twenty.row(9, 2), "                                  mm                      ins");
+  EXPECT_EQ(twenty.row(9, 23), "   DIRECTOR #  18              289.24                   11.388");
+  EXPECT_EQ(twenty.row(9, 24),
+            "   Continue with element protrusion  <Y/N/Q>  ? " + std::string(27, '-'));
+
+  // No band holds 470 MHz: no band line, and the lines below it move up.
+  YagiRun outOfBand("470\n10\nM\n4\n20\n3\nY\nn");
+  EXPECT_EQ(outOfBand.row(8, 6), "      DESIGN FREQUENCY                 470.00   Mhz");
+  EXPECT_EQ(outOfBand.row(8, 7).substr(0, 26), "      LAMBDA (Wavelength) ");
+}
+
+TEST(YagiReport, Colours) {
+  // Yellow on blue for the pages, bright white on blue for the questions.
+  const console::Cell yellow{U' ', 14, 1, false}, white{U' ', 15, 1, false};
+  struct Case {
+    size_t page;
+    int row, column;
+    char32_t ch;
+    console::Cell colours;
+  } cases[] = {
+      {6, 6, 9, U'1', yellow},   {6, 24, 22, U'I', white},    // criteria
+      {7, 13, 4, U'*', yellow},  {7, 24, 20, U'D', white},    // hard copy
+      {8, 2, 9, U'P', yellow},   {8, 24, 18, U'C', white},    // design details
+      {9, 5, 4, U'R', yellow},   {9, 24, 18, U'C', white},    // element lengths
+      {10, 6, 4, U'R', yellow},  {10, 16, 12, U'P', yellow},  // element spacing
+      {10, 24, 18, U'C', white}, {11, 6, 4, U'B', yellow},    // progressive spacing
+      {11, 24, 18, U'D', white},
+  };
+  YagiRun r(typicalDesign + "n\n\ny\ny\n");
+  for (const Case& c : cases) {
+    console::Cell expected = c.colours;
+    expected.ch = c.ch;
+    EXPECT_EQ(r.page(c.page).at(c.row, c.column), expected)
+        << "page " << c.page << " row " << c.row;
+  }
+  YagiRun protrusion(typicalInputs + "1\nY\nn\n\n");
+  console::Cell expected = yellow;
+  expected.ch = U'E';
+  EXPECT_EQ(protrusion.page(10).at(18, 11), expected);  // the explanation
+  expected = white;
+  expected.ch = U'W';
+  EXPECT_EQ(protrusion.page(10).at(25, 8), expected);  // the unit question
+}
+
 TEST(YagiReport, HardCopyKey) {
   YagiRun r(typicalDesign + "xq");
   ASSERT_EQ(r.pages(), 9u);
@@ -268,6 +335,19 @@ TEST(YagiReport, MissingOrBadCurveFile) {
   EXPECT_EQ(bad.next, Next::MainMenu);
   EXPECT_EQ(bad.row(7, 11), "        The file " + (folder / "CURVE-46.DAT").string());
   EXPECT_EQ(bad.row(7, 12), "        has item 3 \"x\" which is not a positive number.");
+
+  std::ofstream(folder / "CURVE-46.DAT") << "0.44\n0.43\n";
+  EXPECT_EQ(YagiRun(typicalDesign + " ", {folder}).row(7, 12),
+            "        holds only 2 of the 46 director lengths.");
+
+  // A file that is not text: the message stays on its page and shows no control characters.
+  std::ofstream(folder / "CURVE-46.DAT", std::ios::binary)
+      << std::string("\x01\x1b[2J\xff") + std::string(300, 'z') + "\n";
+  YagiRun binary(typicalDesign + " ", {folder});
+  EXPECT_EQ(binary.row(7, 5), "                     ***** CURVE-46.DAT CANNOT BE USED *****");
+  EXPECT_EQ(binary.row(7, 12),
+            "        has item 1 \"??[2J?zzzzzzzzzzzzzz...\" which is not a positive number.");
+  EXPECT_EQ(binary.row(7, 13), "");
   fs::remove_all(folder);
 }
 
@@ -309,6 +389,64 @@ TEST_F(PrinterFile, HardCopyGoesToThePrinterLineByLine) {
       r.page(8).text(),
       std::string(23, '\n') + "                 Continue with element length  <Y/N/Q(quit)> ?\n\n");
   EXPECT_EQ(r.row(10, 1), "           PROGRESSIVE SPACING must be included in your calculations");
+}
+
+TEST_F(PrinterFile, ProtrusionPageGoesToThePrinterWithoutItsExplanation) {
+  fs::create_directories(folder);
+  setenv("LPT1", (folder / "report.txt").c_str(), 1);
+  YagiRun r(typicalInputs + "1\nY\ny\n\nM\n3\n\ny\ny\n");
+  EXPECT_EQ(r.next, Next::MainMenu);
+  std::vector<std::string> lines = printed();
+  auto heading = std::find(lines.begin(), lines.end(),
+                           "      ***** ELEMENT PROTRUSION FROM BUSHING TO END OF ELEMENT *****");
+  ASSERT_NE(heading, lines.end());
+  EXPECT_EQ(*(heading - 1), "");
+  EXPECT_EQ(*(heading - 2), dashes);  // the end of the element lengths
+  const std::vector<std::string> protrusionLines = {
+      "      ***** ELEMENT PROTRUSION FROM BUSHING TO END OF ELEMENT *****",
+      "",
+      "",
+      "          ***** ELEMENT PROTUSION FROM BUSHING TO END OF ELEMENT*****",
+      "",
+      "",
+      "              The thickness of the shoulder bushing is   3  mm",
+      "",
+      "                                     mm                     ins",
+      "",
+      "   REFLECTOR                      159.45                   6.278",
+      "   FOLDED DIPOLE                  151.12                   5.950",
+      "   DIRECTOR #  1                  142.10                   5.595",
+      "   DIRECTOR #  2                  139.60                   5.496",
+      "   DIRECTOR #  3                  138.11                   5.437",
+      "   DIRECTOR #  4                  137.07                   5.396",
+      "   DIRECTOR #  5                  136.27                   5.365",
+      "   DIRECTOR #  6                  135.61                   5.339",
+      "   DIRECTOR #  7                  135.06                   5.317",
+      "   DIRECTOR #  8                  134.57                   5.298",
+      dashes,
+      "",
+      "               ***** ELEMENT SPACING  (center to center) *****",
+  };
+  ASSERT_GE(static_cast<size_t>(lines.end() - heading), protrusionLines.size());
+  EXPECT_EQ(std::vector<std::string>(heading, heading + static_cast<long>(protrusionLines.size())),
+            protrusionLines);
+  // The explanation and the questions stay on the screen.
+  for (const std::string& line : lines)
+    EXPECT_EQ(line.find("shoulder bushing on each"), std::string::npos);
+  EXPECT_EQ(r.row(10, 18),
+            "          Each element has a shoulder bushing on each side of the boom to");
+
+  // In inches the two blank lines before the question go to the printer, one more after it.
+  fs::remove(folder / "report.txt");
+  YagiRun inches(typicalInputs + "1\nY\ny\n\ne\n.125\n\ny\ny\n");
+  lines = printed();
+  heading = std::find(lines.begin(), lines.end(), protrusionLines[0]);
+  ASSERT_GE(lines.end() - heading, 9);
+  EXPECT_EQ(
+      std::vector<std::string>(heading, heading + 9),
+      (std::vector<std::string>{protrusionLines[0], "", "", "", protrusionLines[3], "",
+                                "              The thickness of the shoulder bushing is   .125 ins",
+                                "", protrusionLines[8]}));
 }
 
 // Keys as typed, but the printer's folder appears while the printer-error screen is shown,
