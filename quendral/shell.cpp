@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "quendral/answers.hpp"
 #include "quendral/calculators/calculators.hpp"
 #include "quendral/feature.hpp"
 #include "quendral/yagi/yagi_design.hpp"
@@ -70,7 +71,8 @@ struct MenuEntry {
 };
 
 constexpr std::array<MenuEntry, 8> menuEntries = {{
-    {"1", "          1 - Design a Yagi Antenna for VHF/UHF & Microwave Frequencies ", Next::YagiDesign},
+    {"1", "          1 - Design a Yagi Antenna for VHF/UHF & Microwave Frequencies ",
+     Next::YagiDesign},
     {"2", "          2 - Design an Equal-Diameter Folded Dipole", Next::FoldedDipole},
     {"3", "          3 - Design Coaxial Cable Baluns", Next::CoaxBalun},
     {"4", "          4 - Design a T - Match", Next::TMatch},
@@ -108,7 +110,7 @@ bool TerminationQuestion(PrintConsole& con) {
   con.cls();
   con.locate(12, 12);
   std::string answer = con.askText(" DO YOU REALLY WANT TO TERMINATE THE PROGRAM  <Y/N> ");
-  return answer == "N" || answer == "n";
+  return answered(answer, 'N');
 }
 
 Feature featureFor(Next next) {
@@ -134,7 +136,7 @@ console::Ending runQuendral(PrintConsole& con) {
   con.color(brightWhite, blue);
   con.locate(24, 22);
   std::string answer = con.askText("Do you wish to continue  (Y/Q)  ");
-  Next next = answer == "Q" || answer == "q" ? Next::Termination : Next::MainMenu;
+  Next next = answered(answer, 'Q') ? Next::Termination : Next::MainMenu;
   for (;;) {
     switch (next) {
       case Next::MainMenu:
@@ -150,12 +152,8 @@ console::Ending runQuendral(PrintConsole& con) {
         }
         next = Next::MainMenu;
         break;
-      case Next::PlainEnd:
-        con.reset();
-        return console::Ending::Normal;
-      default:
-        next = featureFor(next)(con, run);
-        break;
+      case Next::PlainEnd: con.reset(); return console::Ending::Normal;
+      default: next = featureFor(next)(con, run); break;
     }
   }
 }

@@ -188,7 +188,7 @@ Next CoaxBalunCalculator(PrintConsole& con, RunValues&) {
   con.color(brightWhite, blue);
   con.locate(24, 15);
   bool showChecking =
-      answerIs(con.askText("Do you wish to check and/or test a balun   <Y/N>  "), 'Y');
+      answered(con.askText("Do you wish to check and/or test a balun   <Y/N>  "), 'Y');
   // Each pass: the checking procedure when it was asked for, then the dimensions offer.
   for (;;) {
     if (showChecking) CheckingProcedure(con);
@@ -196,17 +196,17 @@ Next CoaxBalunCalculator(PrintConsole& con, RunValues&) {
     con.locate(24, 8);
     std::string answer =
         con.askText("Do you wish to calculate dimensions for a 4:1 coax balun <Y/N/Q>");
-    if (answerIs(answer, 'N')) return clearForMainMenu(con);
-    if (answerIs(answer, 'Q')) return Next::Termination;
+    if (answered(answer, 'N')) return clearForMainMenu(con);
+    if (answered(answer, 'Q')) return Next::Termination;
 
     // Another coax asks for the frequency again.
     do {
       Result(con, Calculation(con));
       con.color(brightWhite, 9);
       answer = con.askText("                 Do you wish to try another type coax  <Y/N/Q> ");
-    } while (answerIs(answer, 'Y'));
-    if (answerIs(answer, 'N')) return clearForMainMenu(con);
-    if (answerIs(answer, 'Q')) return Next::Termination;
+    } while (answered(answer, 'Y'));
+    if (answered(answer, 'N')) return clearForMainMenu(con);
+    if (answered(answer, 'Q')) return Next::Termination;
     showChecking = true;
   }
 }

@@ -76,9 +76,9 @@ std::optional<Next> Introduction(PrintConsole& con) {
   con.locate(24, 22);
   std::string answer = con.askText("Do you wish to continue <Y/N/Q>  ");
   con.color(yellow, blue);
-  if (answerIs(answer, 'N')) return clearForMainMenu(con);
-  if (answerIs(answer, 'Q')) return Next::Termination;
-  if (answerIs(answer, 'Y'))
+  if (answered(answer, 'N')) return clearForMainMenu(con);
+  if (answered(answer, 'Q')) return Next::Termination;
+  if (answered(answer, 'Y'))
     con.cls();
   else
     con.print();
@@ -140,9 +140,9 @@ Next FoldedDipoleCalculator(PrintConsole& con, RunValues&) {
     con.color(brightWhite, blue);
     std::string answer =
         con.askText("            Do you wish to calculate another folded dipole <Y/N/Q> ");
-    if (answerIs(answer, 'Q')) return Next::Termination;
-    if (!answerIs(answer, 'Y')) {
-      if (answerIs(answer, 'N')) con.cls();
+    if (answered(answer, 'Q')) return Next::Termination;
+    if (!answered(answer, 'Y')) {
+      if (answered(answer, 'N')) con.cls();
       break;
     }
     con.cls();
@@ -153,9 +153,9 @@ Next FoldedDipoleCalculator(PrintConsole& con, RunValues&) {
   con.print();
   std::string answer =
       con.askText("   Would you like to look at a typical folded dipole for 1296 Mhz <Y/N/Q>");
-  if (answerIs(answer, 'N')) return clearForMainMenu(con);
-  if (answerIs(answer, 'Q')) return Next::Termination;
-  if (answerIs(answer, 'Y')) {
+  if (answered(answer, 'N')) return clearForMainMenu(con);
+  if (answered(answer, 'Q')) return Next::Termination;
+  if (answered(answer, 'Y')) {
     con.cls();
     con.color(yellow, blue);
   }

@@ -16,11 +16,6 @@ bool hasWavelength(float frequencyMhz) {
 
 }  // namespace
 
-bool answerIs(std::string_view answer, char upperCaseLetter) {
-  char lowerCaseLetter = static_cast<char>(upperCaseLetter - 'A' + 'a');
-  return answer.size() == 1 && (answer[0] == upperCaseLetter || answer[0] == lowerCaseLetter);
-}
-
 Next clearForMainMenu(console::PrintConsole& con) {
   con.cls();
   con.color(yellow, blue);
@@ -28,8 +23,8 @@ Next clearForMainMenu(console::PrintConsole& con) {
 }
 
 Next mainMenuOrQuit(console::PrintConsole& con, std::string_view answer, Next otherwise) {
-  if (answerIs(answer, 'Y')) return clearForMainMenu(con);
-  if (answerIs(answer, 'Q')) return Next::Termination;
+  if (answered(answer, 'Y')) return clearForMainMenu(con);
+  if (answered(answer, 'Q')) return Next::Termination;
   return otherwise;
 }
 

@@ -6,12 +6,10 @@
 #include <string_view>
 
 #include "console/print_console.hpp"
+#include "quendral/answers.hpp"
 #include "quendral/feature.hpp"
 
 namespace quendral {
-
-// Answers are compared exactly: a one-letter answer in either case.
-bool answerIs(std::string_view answer, char upperCaseLetter);
 
 // Clear in yellow on blue, then the main-menu return.
 Next clearForMainMenu(console::PrintConsole& con);

@@ -70,8 +70,8 @@ std::optional<Next> SeeMore(PrintConsole& con) {
   con.color(brightWhite, blue);
   con.locate(24, 22);
   std::string answer = con.askText("Do you wish to see more (Y/Q/Menu)");
-  if (answerIs(answer, 'Q')) return Next::Termination;
-  if (answerIs(answer, 'M')) return Next::MainMenu;
+  if (answered(answer, 'Q')) return Next::Termination;
+  if (answered(answer, 'M')) return Next::MainMenu;
   return std::nullopt;  // "Menu" in full is not "M"
 }
 

@@ -86,7 +86,7 @@ Next TMatchCalculator(PrintConsole& con, RunValues&) {
   con.locate(24, 7);
   std::string answer =
       con.askText("Would you like to calculate a T-MATCH for a Balanced Dipole  <Y/N> ");
-  if (answerIs(answer, 'N')) return Next::MainMenu;
+  if (answered(answer, 'N')) return Next::MainMenu;
 
   con.cls();
   con.color(yellow, blue);

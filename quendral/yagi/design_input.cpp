@@ -4,7 +4,7 @@
 #include <string>
 
 #include "console/format.hpp"
-#include "quendral/yagi/answers.hpp"
+#include "quendral/answers.hpp"
 #include "quendral/yagi/figures.hpp"
 
 namespace quendral {

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "quendral/yagi/answers.hpp"
+#include "quendral/answers.hpp"
 #include "quendral/yagi/report_pages.hpp"
 
 namespace quendral {

@@ -1,4 +1,4 @@
-// How the design's questions read their answers: exactly, so a listed letter counts in
+// How QUENDRAL's questions read their answers: exactly, so a listed letter counts in
 // either case and nothing else does ("yes" is not "Y").
 #pragma once
 
