@@ -64,7 +64,8 @@ void Channel::send(std::string_view bytes) {
   if (abandoned_ || !device_) return;
   bool sent = device_->write(bytes);
   while (!sent) {
-    if (!handler_ || !handler_(device_->error())) {
+    if (!handler_) throw DeviceError(device_->name() + " " + device_->error());
+    if (!handler_(device_->error())) {
       abandoned_ = true;
       device_->discard();
       return;

@@ -1,10 +1,12 @@
 // Output channel 1: report lines go to the screen ("SCRN:") or to a printer device, placed
 // by the same print rules. A device error goes to the program's handler, which retries
-// (the output goes on where it stopped) or abandons the printout.
+// (the output goes on where it stopped) or abandons the printout; with no handler it stops
+// the program with its message.
 #pragma once
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -28,6 +30,11 @@ class ScreenTarget : public PrintTarget {
   Screen& screen_;
 };
 
+// A device error that no handler took: "LPT1: /dev/lp0: No such device".
+struct DeviceError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
 class Channel : public PrintTarget {
  public:
   // Returns true to retry the output that failed, false to abandon the printout.
@@ -44,6 +51,7 @@ class Channel : public PrintTarget {
   // Character 12: the printer's page end.
   void pageEnd();
 
+  // Without a handler a device error throws DeviceError, which ends the program.
   void setErrorHandler(ErrorHandler handler) { handler_ = std::move(handler); }
   // The user gave up on the printer: further output is dropped until the next open.
   bool abandoned() const { return abandoned_; }
