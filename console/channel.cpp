@@ -4,10 +4,6 @@
 
 namespace console {
 
-void ScreenTarget::put(std::u32string_view text) {
-  for (char32_t c : text) screen_.put(c);
-}
-
 void Channel::open(std::string_view device) {
   close();
   abandoned_ = false;

@@ -16,20 +16,6 @@
 
 namespace console {
 
-// The screen as a print target: text at the cursor.
-class ScreenTarget : public PrintTarget {
- public:
-  explicit ScreenTarget(Screen& screen) : screen_(screen) {}
-  int column() const override { return screen_.column(); }
-
- protected:
-  void put(std::u32string_view text) override;
-  void endLine() override { screen_.newLine(); }
-
- private:
-  Screen& screen_;
-};
-
 // A device error that no handler took: "LPT1: /dev/lp0: No such device".
 struct DeviceError : std::runtime_error {
   using std::runtime_error::runtime_error;
