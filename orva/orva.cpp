@@ -109,7 +109,6 @@ void DesignQuestions(PrintConsole& con, VeeDesign& vee) {
 // Shown while the printer fails; any key retries, Esc gives up on the printout.
 bool PrinterCheck(PrintConsole& con) {
   int row = con.screen().row(), column = con.screen().column();
-  con.color(lightCyan, blue);
   con.locate(12, 11);
   con.print(printerMessage, keepLine);
   console::Key key = con.waitKey();
