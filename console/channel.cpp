@@ -4,10 +4,6 @@
 
 namespace console {
 
-void ScreenTarget::put(std::u32string_view text) {
-  for (char32_t c : text) screen_.put(c);
-}
-
 void Channel::open(std::string_view device) {
   close();
   abandoned_ = false;
@@ -64,7 +60,8 @@ void Channel::send(std::string_view bytes) {
   if (abandoned_ || !device_) return;
   bool sent = device_->write(bytes);
   while (!sent) {
-    if (!handler_ || !handler_(device_->error())) {
+    if (!handler_) throw DeviceError(device_->name() + " " + device_->error());
+    if (!handler_(device_->error())) {
       abandoned_ = true;
       device_->discard();
       return;

@@ -1,10 +1,12 @@
 // Output channel 1: report lines go to the screen ("SCRN:") or to a printer device, placed
 // by the same print rules. A device error goes to the program's handler, which retries
-// (the output goes on where it stopped) or abandons the printout.
+// (the output goes on where it stopped) or abandons the printout; with no handler it stops
+// the program with its message.
 #pragma once
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -14,18 +16,9 @@
 
 namespace console {
 
-// The screen as a print target: text at the cursor.
-class ScreenTarget : public PrintTarget {
- public:
-  explicit ScreenTarget(Screen& screen) : screen_(screen) {}
-  int column() const override { return screen_.column(); }
-
- protected:
-  void put(std::u32string_view text) override;
-  void endLine() override { screen_.newLine(); }
-
- private:
-  Screen& screen_;
+// A device error that no handler took: "LPT1: /dev/lp0: No such device".
+struct DeviceError : std::runtime_error {
+  using std::runtime_error::runtime_error;
 };
 
 class Channel : public PrintTarget {
@@ -44,6 +37,7 @@ class Channel : public PrintTarget {
   // Character 12: the printer's page end.
   void pageEnd();
 
+  // Without a handler a device error throws DeviceError, which ends the program.
   void setErrorHandler(ErrorHandler handler) { handler_ = std::move(handler); }
   // The user gave up on the printer: further output is dropped until the next open.
   bool abandoned() const { return abandoned_; }

@@ -30,20 +30,24 @@ const DeviceName* find(std::string_view device) {
   return nullptr;
 }
 
+// The path the user named for the device, if any.
+const char* setting(const DeviceName& d) {
+  const char* path = std::getenv(std::string(d.variable).c_str());
+  return path && *path ? path : nullptr;
+}
+
 }  // namespace
 
 std::optional<std::string> devicePath(std::string_view device) {
   const DeviceName* d = find(device);
   if (!d) return std::nullopt;
-  const char* setting = std::getenv(std::string(d->variable).c_str());
-  if (setting && *setting) return std::string(setting);
+  if (const char* path = setting(*d)) return std::string(path);
   return std::string(d->defaultPath);
 }
 
 Device::Device(std::string_view name) : name_(name), path_(devicePath(name)) {
   const DeviceName* d = find(name);
-  const char* setting = d ? std::getenv(std::string(d->variable).c_str()) : nullptr;
-  create_ = setting && *setting;
+  create_ = d && setting(*d);
 }
 
 Device::~Device() {

@@ -18,7 +18,7 @@ std::string_view firstWord(std::string_view line) {
 
 namespace {
 
-std::string_view unsigned_(std::string_view word) {
+std::string_view withoutSign(std::string_view word) {
   if (!word.empty() && (word[0] == '+' || word[0] == '-')) word.remove_prefix(1);
   return word;
 }
@@ -30,7 +30,7 @@ bool allDigits(std::string_view text) {
 }  // namespace
 
 bool parseReal(std::string_view word, double& value) {
-  std::string_view body = unsigned_(word);
+  std::string_view body = withoutSign(word);
   size_t exponent = body.find_first_of("eE");
   std::string_view mantissa = body.substr(0, exponent);
   size_t point = mantissa.find('.');
@@ -40,7 +40,7 @@ bool parseReal(std::string_view word, double& value) {
   if (integer.empty() && fraction.empty()) return false;
   if ((!integer.empty() && !allDigits(integer)) || (!fraction.empty() && !allDigits(fraction)))
     return false;
-  if (exponent != std::string_view::npos && !allDigits(unsigned_(body.substr(exponent + 1))))
+  if (exponent != std::string_view::npos && !allDigits(withoutSign(body.substr(exponent + 1))))
     return false;
   std::string text(word[0] == '+' ? word.substr(1) : word);
   auto result = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -54,7 +54,7 @@ bool parseReal(std::string_view word, double& value) {
 }
 
 bool parseWhole(std::string_view word, long long& value) {
-  if (!allDigits(unsigned_(word))) return false;
+  if (!allDigits(withoutSign(word))) return false;
   std::string_view text = word[0] == '+' ? word.substr(1) : word;
   auto result = std::from_chars(text.data(), text.data() + text.size(), value);
   return result.ec == std::errc() && result.ptr == text.data() + text.size();

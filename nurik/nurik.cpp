@@ -1,13 +1,11 @@
 #include "nurik/nurik.hpp"
 
 #include <string>
-#include <string_view>
 
 #include "nurik/j_pole.hpp"
 
 namespace nurik {
 
-using console::keepLine;
 using console::PrintConsole;
 using console::zone;
 

@@ -109,7 +109,6 @@ void DesignQuestions(PrintConsole& con, VeeDesign& vee) {
 // Shown while the printer fails; any key retries, Esc gives up on the printout.
 bool PrinterCheck(PrintConsole& con) {
   int row = con.screen().row(), column = con.screen().column();
-  con.color(lightCyan, blue);
   con.locate(12, 11);
   con.print(printerMessage, keepLine);
   console::Key key = con.waitKey();
@@ -229,18 +228,15 @@ After ResultsMenu(PrintConsole& con, VeeDesign& vee) {
 
 console::Ending runOrva(PrintConsole& con) {
   VeeDesign vee;
-  bool checkingPrinter = false;
+  // Channel 1 is first used by the first report: from there on every device error waits for
+  // the printer.
+  con.channel1().setErrorHandler([&con](const std::string&) { return PrinterCheck(con); });
   for (;;) {
     vee.lengthConstant = halfWaveFeetMhz;
     TitleScreen(con);
     DesignQuestions(con, vee);
     computeVee(vee);
     for (int i = 0; i < 4; ++i) con.print();
-    if (!checkingPrinter) {
-      // From the first report on, every device error waits for the printer.
-      con.channel1().setErrorHandler([&con](const std::string&) { return PrinterCheck(con); });
-      checkingPrinter = true;
-    }
     After next = After::Results;
     while (next == After::Results) {
       Report(con, vee);

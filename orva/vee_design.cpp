@@ -11,7 +11,7 @@ const FeedPointRow& feedPointFor(float heightRatio) {
 }
 
 void computeVee(VeeDesign& vee) {
-  // 492 x 9.5 / MHz is the whole wire in feet, rounded to a tenth of a foot.
+  // 492 x 9.5 / MHz is the whole wire in tenths of a foot, rounded to a whole tenth.
   float tenthsOfFeet = std::floor(vee.lengthConstant * 9.5f / vee.frequency + 0.5f);
   vee.totalLength = tenthsOfFeet / 10;
   vee.wavelength = vee.lengthConstant * 2 / vee.frequency;

@@ -108,6 +108,20 @@ TEST_F(Printer, AnAbandonedPrintoutDropsTheRest) {
   EXPECT_FALSE(fs::exists(dir / "missing"));
 }
 
+TEST_F(Printer, AnErrorNoHandlerTakesStopsWithItsMessage) {
+  setenv("LPT1", (dir / "missing" / "out.txt").c_str(), 1);
+  Screen screen;
+  Channel channel(screen);
+  channel.open("LPT1:");
+  try {
+    channel.print("one");
+    FAIL() << "the error was dropped";
+  } catch (const DeviceError& error) {
+    EXPECT_EQ(std::string(error.what()),
+              "LPT1: " + (dir / "missing" / "out.txt").string() + ": No such file or directory");
+  }
+}
+
 TEST_F(Printer, ADeviceNodeIsNeverCreated) {
   unsetenv("LPT2");
   if (fs::exists("/dev/lp1")) GTEST_SKIP() << "this machine has a second printer";

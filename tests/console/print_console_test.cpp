@@ -100,9 +100,9 @@ TEST(PrintConsole, AnUnquotedCommaIsAskedAgain) {
 }
 
 TEST(PrintConsole, BackspaceEditsOnThePageAndEscIsNotAClear) {
-  PrintSession s("ab\x7f" "c\n");
-  EXPECT_EQ(s.con.askText("Q"), "ac");
-  EXPECT_EQ(s.screen.rowText(1), "Q? ac");
+  PrintSession s("ab\x7f" "c\x1b" "d\n");
+  EXPECT_EQ(s.con.askText("Q"), "acd");
+  EXPECT_EQ(s.screen.rowText(1), "Q? acd");
 }
 
 TEST(PrintConsole, EchoOnTheBottomRowScrolls) {

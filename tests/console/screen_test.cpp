@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "console/print_target.hpp"
-#include "console/channel.hpp"
+#include "tests/support/session.hpp"
 
 namespace console {
 namespace {
@@ -77,36 +76,35 @@ TEST(Screen, CodePageGlyphsAsUnicode) {
 }
 
 // The print rules on the screen: zones, tab, the item that does not fit.
-struct Printed {
-  Screen screen;
-  ScreenTarget out{screen};
+struct Printed : PrintSession {
+  Printed() : PrintSession("") {}
 };
 
 TEST(PrintRules, ZonesStartEvery14ColumnsAndEndAt57) {
   Printed p;
-  p.out.print(146, zone, 16.78618f, zone, 39.03293f, zone, 1.100203f, zone, 0.25f);
+  p.con.print(146, zone, 16.78618f, zone, 39.03293f, zone, 1.100203f, zone, 0.25f);
   EXPECT_EQ(p.screen.rowText(1), " 146" + std::string(11, ' ') + "16.78618" + std::string(6, ' ') +
-                                    "39.03293" + std::string(6, ' ') + "1.100203" +
-                                    std::string(6, ' ') + ".25");
-  p.out.print("x", zone);
+                                     "39.03293" + std::string(6, ' ') + "1.100203" +
+                                     std::string(6, ' ') + ".25");
+  p.con.print("x", zone);
   EXPECT_EQ(p.screen.column(), 15);
   p.screen.locate(3, 57);
-  p.out.print(zone);
+  p.con.print(zone);
   EXPECT_EQ(p.screen.row(), 4);
   EXPECT_EQ(p.screen.column(), 1);
   p.screen.locate(5, 56);
-  p.out.print(zone, "z");
+  p.con.print(zone, "z");
   EXPECT_EQ(p.screen.rowText(5), std::string(56, ' ') + "z");
 }
 
 TEST(PrintRules, TabMovesRightOrToTheNextLine) {
   Printed p;
-  p.out.print("   REFLECTOR", tab(30), "344.90");
+  p.con.print("   REFLECTOR", tab(30), "344.90");
   EXPECT_EQ(p.screen.rowText(1), "   REFLECTOR" + std::string(17, ' ') + "344.90");
-  p.out.print("      DIPOLE DIAMETER ", zone, "      ARM LENGTH        ", tab(51), 246);
+  p.con.print("      DIPOLE DIAMETER ", zone, "      ARM LENGTH        ", tab(51), 246);
   EXPECT_EQ(p.screen.rowText(2), "      DIPOLE DIAMETER" + std::string(13, ' ') + "ARM LENGTH");
   EXPECT_EQ(p.screen.rowText(3), std::string(50, ' ') + " 246");
-  p.out.print("abc", tab(4), "d");
+  p.con.print("abc", tab(4), "d");
   EXPECT_EQ(p.screen.rowText(4), "abcd");
 }
 
@@ -115,26 +113,26 @@ TEST(PrintRules, AnItemThatDoesNotFitStartsTheNextLine) {
   p.screen.locate(10, 20);
   std::string line = "          THE TOTAL NUMBER OF ELEMENTS THIS PROGRAM CAN HANDLE IS 48";
   ASSERT_EQ(line.size(), 68u);
-  p.out.print(line);
+  p.con.print(line);
   EXPECT_EQ(p.screen.rowText(10), "");
   EXPECT_EQ(p.screen.rowText(11), line);
   // At column 1 a long item just wraps.
   p.screen.locate(15, 1);
-  p.out.print(std::string(85, '*'));
+  p.con.print(std::string(85, '*'));
   EXPECT_EQ(p.screen.rowText(15), std::string(80, '*'));
   EXPECT_EQ(p.screen.rowText(16), "*****");
   // Numbers are items too, trailing blank included.
   p.screen.locate(20, 75);
-  p.out.print(1234567);
+  p.con.print(1234567);
   EXPECT_EQ(p.screen.rowText(21), " 1234567");
 }
 
 TEST(PrintRules, TrailingSeparatorsKeepTheLineOpen) {
   Printed p;
-  p.out.print("a", keepLine);
-  p.out.print("b");
-  p.out.print();
-  p.out.print("c");
+  p.con.print("a", keepLine);
+  p.con.print("b");
+  p.con.print();
+  p.con.print("c");
   EXPECT_EQ(p.screen.text().substr(0, 7), "ab\n\nc\n\n");
 }
 
