@@ -33,6 +33,8 @@ void Screen::locate(int row, int column) {
 }
 
 void Screen::put(char32_t c) {
+  // A control character has no glyph: it would reach a pipe or terminal as a raw byte.
+  if (c < 0x20 || (c >= 0x7F && c < 0xA0)) c = U' ';
   cells_[index(row_, column_)] = Cell{c, fg_, bg_, blink_};
   if (++column_ > width) newLine();
 }

@@ -75,6 +75,12 @@ TEST(Screen, CodePageGlyphsAsUnicode) {
   EXPECT_EQ(s.column(), 8);
 }
 
+TEST(Screen, ControlCharactersShowAsBlanks) {
+  Screen s;
+  s.write("a\x1b[2J\tb\x7f\u0085c");
+  EXPECT_EQ(s.rowText(1), "a [2J b  c");
+}
+
 // The print rules on the screen: zones, tab, the item that does not fit.
 struct Printed : PrintSession {
   Printed() : PrintSession("") {}
