@@ -7,40 +7,20 @@
 #include <string>
 
 #include "tests/support/process.hpp"
+#include "tests/terminal/on_terminal.hpp"
 #include "tests/terminal/tmux_session.hpp"
 
 using namespace suite_test;
 
 namespace {
 
-// ANSI colour numbers as the terminal shows them.
-constexpr int ansiBlue = 4, ansiBrightYellow = 11, ansiBrightWhite = 15;
-
 constexpr std::string_view titleQuestion = "Do you wish to continue  (Y/Q)  ? ";
 constexpr std::string_view menuQuestion = "<1,2,3,4,5,6,7 or 8>  ? ";
 constexpr std::string_view terminationQuestion = "DO YOU REALLY WANT TO TERMINATE THE PROGRAM";
 
-// QUENDRAL on a terminal of its own, with a PATH that holds MENU only when a test puts it
-// there; what the run leaves behind is recorded in the test's directory (recordedRun).
-class OnTerminal : public ::testing::Test {
+// QUENDRAL on a terminal of its own.
+class OnTerminal : public ProgramOnTerminal {
  protected:
-  std::string searchPath() const { return "PATH=" + (dir / "bin").string() + ":/usr/bin:/bin"; }
-
-  // A MENU that notes that it ran, and how it found the terminal.
-  void installMenu() const {
-    dir.write("bin/MENU",
-              "#!/bin/sh\nstty -g > " + shellQuote((dir / "menu-stty").string()) +
-                  "\necho started > " + shellQuote((dir / "menu-ran").string()) + "\n",
-              true);
-  }
-
-  TmuxSession& start(std::string_view program, const std::string& environment = "") {
-    std::filesystem::create_directories(dir / "bin");
-    session = std::make_unique<TmuxSession>(
-        dir, recordedRun(dir, builtProgram(program), searchPath() + " " + environment));
-    return *session;
-  }
-
   // Up to the main menu, with an answer half typed.
   TmuxSession& startAtMenu() {
     TmuxSession& tmux = start("quendral");
@@ -52,42 +32,6 @@ class OnTerminal : public ::testing::Test {
     EXPECT_TRUE(tmux.waitFor(std::string(menuQuestion) + "12")) << tmux.screen();
     return tmux;
   }
-
-  // The exit status as sh reports it, once the program has ended.
-  std::string status() const {
-    EXPECT_TRUE(waitUntil([&] { return dir.read("status").has_value(); }))
-        << "the program did not end:\n"
-        << session->screen();
-    return dir.read("status").value_or("(none)\n");
-  }
-
-  int pid() const {
-    EXPECT_TRUE(waitUntil([&] { return dir.read("pid").has_value(); }));
-    return std::stoi(dir.read("pid").value_or("0"));
-  }
-
-  // A file that the shell writes once it holds a whole line (the shell creates it first).
-  std::string written(std::string_view name) const {
-    EXPECT_TRUE(waitUntil([&] { return dir.read(name).value_or("").ends_with('\n'); })) << name;
-    return dir.read(name).value_or("");
-  }
-
-  void expectTerminalAsFound() const {
-    ASSERT_TRUE(dir.read("stty-before").has_value());
-    EXPECT_EQ(dir.read("stty-after"), dir.read("stty-before"));
-    EXPECT_FALSE(session->alternateScreen());
-  }
-
-  // The shell after the program reads a line with echo, as a terminal in its usual modes does.
-  void expectTerminalUsable() const {
-    ASSERT_TRUE(session->waitFor("shell> ")) << session->screen();
-    session->type("hello there");
-    session->press("Enter");
-    EXPECT_EQ(written("reply"), "hello there\n") << session->screen();
-  }
-
-  TempDir dir;
-  std::unique_ptr<TmuxSession> session;
 };
 
 TEST_F(OnTerminal, QuendralShowsItsPagesInYellowOnBlueAndHandsOverToMenu) {
@@ -336,3 +280,4 @@ TEST_F(OnTerminal, LineEditingTakesEscBackspaceAndIgnoresArrowsAndFunctionKeys) 
 }
 
 }  // namespace
+
