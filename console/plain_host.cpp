@@ -1,6 +1,7 @@
 #include "console/plain_host.hpp"
 
 #include <poll.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,9 +11,25 @@
 
 namespace console {
 
-std::string plainPage(const Screen& screen) { return screen.text() + "\f\n"; }
+std::string plainPage(const Screen& screen) {
+  return screen.text() + "\f\n";
+}
+
+PlainHost::PlainHost(const Screen& screen, int inputFd, int outputFd)
+    : screen_(screen), in_(inputFd), out_(outputFd) {
+  termios modes{};
+  lineTerminal_ = ::isatty(in_) && ::tcgetattr(in_, &modes) == 0 && (modes.c_lflag & ICANON) != 0;
+}
 
 void PlainHost::awaitInput() {
+  writePage();
+  // Such a terminal made the user press Enter after a single-key answer; that Enter, and
+  // whatever else was typed on the line, answers no question.
+  if (lineTerminal_)
+    while (midLine_) readKey();
+}
+
+void PlainHost::writePage() {
   std::string page = plainPage(screen_);
   for (size_t sent = 0; sent < page.size();) {
     ssize_t n = ::write(out_, page.data() + sent, page.size() - sent);
@@ -31,6 +48,7 @@ Key PlainHost::readKey() {
     if (!keys_.empty()) {
       Key key = keys_.front();
       keys_.pop_front();
+      midLine_ = key.kind != Key::Enter;
       return key;
     }
     if (ended_) throw SessionEnd{SessionEnd::EndOfInput};
@@ -63,7 +81,7 @@ Key PlainHost::readKey() {
 void PlainHost::finish() {
   if (finished_) return;
   finished_ = true;
-  awaitInput();
+  writePage();
 }
 
 }  // namespace console

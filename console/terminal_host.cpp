@@ -123,6 +123,9 @@ class TerminalHost : public Host {
     typeahead(-1);  // keys are ours to read; never hold back a refresh for them
     if (has_colors()) {
       start_color();
+      // Beside and below the page, and for the too-small notice, the terminal keeps its own
+      // colours; every cell of the page has a pair of its own.
+      use_default_colors();
       colours_ = COLORS;
     }
     prepareCrashRestore();
@@ -365,7 +368,10 @@ void TerminalHost::leavePageOnNormalScreen() {
     }
   }
   vid_puts(A_NORMAL, 0, nullptr, toSink);
-  tputs(tiparm(address, std::min<int>(Screen::height, size.ws_row - 1), 0), 1, toSink);
+  // Below the page's last row: on a terminal of just 25 rows this scrolls the page up by
+  // one, so that what the shell writes next never lands on row 25 of the page.
+  tputs(tiparm(address, Screen::height - 1, 0), 1, toSink);
+  bytes += "\r\n";
   sink = nullptr;
   writeAll(STDOUT_FILENO, bytes);
 }

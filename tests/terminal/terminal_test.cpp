@@ -279,5 +279,67 @@ TEST_F(OnTerminal, LineEditingTakesEscBackspaceAndIgnoresArrowsAndFunctionKeys) 
   expectTerminalAsFound();
 }
 
-}  // namespace
+// On a terminal of just 25 rows the last page keeps its row 25 after the program: the
+// shell's next words go below it, not over it.
+TEST_F(OnTerminal, TheLastPageStaysWholeAboveWhatTheShellWritesNext) {
+  TmuxSession& tmux = startAtMenu();
+  tmux.press("BSpace");
+  tmux.press("BSpace");
+  tmux.type("5");  // the check-out procedure asks on row 25
+  tmux.press("Enter");
+  const std::string question = "            Do you wish to return to the Main Menu   <Y/Q>  ? ";
+  ASSERT_TRUE(tmux.waitFor(question)) << tmux.screen();
+  ASSERT_EQ(tmux.line(25), question.substr(0, question.size() - 1));
+  tmux.type("abc");
+  ASSERT_TRUE(tmux.waitFor(question + "abc")) << tmux.screen();
+  tmux.press("C-c");
+  EXPECT_EQ(status(), "130\n");
+  ASSERT_TRUE(tmux.waitFor("shell> ")) << tmux.screen();
+  EXPECT_EQ(tmux.line(24), question + "abc");
+  EXPECT_EQ(tmux.line(25), "shell>");
+  EXPECT_EQ(tmux.line(22), "Keep to the design.") << tmux.screen();
+  expectTerminalUsable();
+}
 
+// What lies beside the page, and the too-small notice, keep the terminal's own colours
+// (not black, which stands out on a light terminal).
+TEST_F(OnTerminal, OutsideThePageTheTerminalKeepsItsOwnColours) {
+  TmuxSession& tmux = startAtMenu();
+  tmux.resize(60, 20);
+  ASSERT_TRUE(tmux.waitFor("Terminal too small")) << tmux.screen();
+  EXPECT_EQ(styleOf(tmux.screenWithColours(), "Terminal too small"), Style{});
+  tmux.resize(100, 30);
+  ASSERT_TRUE(tmux.waitFor("MAIN MENU")) << tmux.screen();
+  // The first row is blank blue, 80 cells wide; what follows it is as the terminal had it.
+  std::string coloured = tmux.screenWithColours();
+  std::string firstRow = coloured.substr(0, coloured.find('\n'));
+  EXPECT_EQ(firstRow.find("\x1b[40m"), std::string::npos) << firstRow;
+  EXPECT_EQ(firstRow.find("\x1b[37m"), std::string::npos) << firstRow;
+}
+
+// With the pages going through a pipe (to keep a log) but the keys typed on the terminal,
+// the terminal makes the user end a single-key answer with Enter: that Enter is no answer to
+// the next question.
+TEST_F(OnTerminal, PagesThroughAPipeWithKeysFromTheTerminalTakeOneAnswerALine) {
+  std::filesystem::create_directories(dir / "bin");
+  session = std::make_unique<TmuxSession>(
+      dir, "exec env " + searchPath() + " sh -c " +
+               shellQuote(shellQuote(builtProgram("quendral").string()) + " | cat; sleep 60"));
+  TmuxSession& tmux = *session;
+  ASSERT_TRUE(tmux.waitFor(titleQuestion)) << tmux.screen();
+  for (const char* answer : {"y", "1", "432", "10", "M", "4", "20", "3", "Y"}) {
+    tmux.type(answer);
+    tmux.press("Enter");
+  }
+  ASSERT_TRUE(tmux.waitFor("Do you want a hard copy ?")) << tmux.screen();
+  tmux.type("x");  // not one of the keys: the prompt line again
+  tmux.press("Enter");
+  tmux.type("N");
+  tmux.press("Enter");
+  ASSERT_TRUE(tmux.waitFor("Continue with element length  <Y/N/Q(quit)> ?")) << tmux.screen();
+  tmux.type("N");  // abandons the report: back to the menu
+  tmux.press("Enter");
+  EXPECT_TRUE(tmux.waitFor(menuQuestion, std::chrono::seconds(5))) << tmux.screen();
+}
+
+}  // namespace
