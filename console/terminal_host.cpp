@@ -33,7 +33,7 @@ namespace console {
 namespace {
 
 constexpr int escapeTimeoutMs = 100;  // a lone Esc, not the start of a sequence
-constexpr unsigned char ctrlC = 3, ctrlD = 4;
+constexpr unsigned char ctrlC = 3, ctrlD = 4, ctrlL = 12;
 constexpr std::string_view tooSmallNotice = "Terminal too small: 80 x 25 needed";
 
 // DOS numbers its colours blue, green, red from bit 0; curses red, green, blue.
@@ -304,6 +304,14 @@ Key TerminalHost::readKey() {
     }
     // Only when the terminal sends Ctrl-C as a byte rather than as a signal.
     if (byte == ctrlC) throw SessionEnd{SessionEnd::Interrupt, SIGINT};
+    // Ctrl-L draws the page afresh, as in most terminal programs: what another process wrote
+    // over it (a background job, a message) goes.
+    if (byte == ctrlL && !decoder_.pending()) {
+      clearok(curscr, TRUE);
+      drawPage();
+      refresh();
+      continue;
+    }
     for (const Key& k : decoder_.feed(byte)) keys_.push_back(k);
   }
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -340,6 +341,28 @@ TEST_F(OnTerminal, PagesThroughAPipeWithKeysFromTheTerminalTakeOneAnswerALine) {
   tmux.type("N");  // abandons the report: back to the menu
   tmux.press("Enter");
   EXPECT_TRUE(tmux.waitFor(menuQuestion, std::chrono::seconds(5))) << tmux.screen();
+}
+
+// Another process writing to the terminal spoils the page; Ctrl-L draws it afresh, and is
+// no key for the program.
+TEST_F(OnTerminal, CtrlLDrawsThePageAfreshOverWhatOthersWrote) {
+  TmuxSession& tmux = startAtMenu();
+  std::string page = tmux.screen();
+  std::pair<int, int> cursor = tmux.cursor();
+  {
+    std::ofstream tty(tmux.paneTty());
+    tty << "\r\nBACKGROUND NOISE" << std::flush;
+  }
+  ASSERT_TRUE(tmux.waitFor("BACKGROUND NOISE")) << tmux.screen();
+  tmux.press("C-l");
+  ASSERT_TRUE(tmux.waitForScreen([&](const std::string& screen) { return screen == page; }))
+      << tmux.screen();
+  EXPECT_EQ(tmux.cursor(), cursor);
+  tmux.press("BSpace");
+  tmux.press("BSpace");
+  tmux.type("8");
+  tmux.press("Enter");
+  EXPECT_TRUE(tmux.waitFor(terminationQuestion)) << tmux.screen();
 }
 
 }  // namespace

@@ -80,6 +80,12 @@ bool TmuxSession::alternateScreen() const {
   return tmux({"display-message", "-p", "-t", "test", "#{alternate_on}"}).starts_with("1");
 }
 
+std::string TmuxSession::paneTty() const {
+  std::string tty = tmux({"display-message", "-p", "-t", "test", "#{pane_tty}"});
+  while (!tty.empty() && tty.back() == '\n') tty.pop_back();
+  return tty;
+}
+
 bool TmuxSession::waitFor(std::string_view text, std::chrono::milliseconds timeout) const {
   // capture-pane drops the blanks at the end of a line, so a prompt's last blank is not there.
   while (text.ends_with(' ')) text.remove_suffix(1);

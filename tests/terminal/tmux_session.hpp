@@ -40,6 +40,8 @@ class TmuxSession {
   std::pair<int, int> size() const;
   // Whether the pane shows the alternate screen.
   bool alternateScreen() const;
+  // The pane's terminal device, for writing to it as another process would.
+  std::string paneTty() const;
 
   // Polls the page until `text` (less any blanks at its end) shows, or `condition` holds;
   // false when the time is up.
