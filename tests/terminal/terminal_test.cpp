@@ -1,6 +1,9 @@
 // The built programs on a real terminal: tmux at 80 x 25, keys typed, the page read back.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <functional>
@@ -363,6 +366,48 @@ TEST_F(OnTerminal, CtrlLDrawsThePageAfreshOverWhatOthersWrote) {
   tmux.type("8");
   tmux.press("Enter");
   EXPECT_TRUE(tmux.waitFor(terminationQuestion)) << tmux.screen();
+}
+
+// A printer that goes away in the middle of a printout (the reader of a pipe ends) is a
+// printer error that the user answers, not the end of the program in the terminal's back.
+TEST_F(OnTerminal, APrinterThatGoesAwayIsAPrinterErrorNotTheEnd) {
+  std::filesystem::path fifo = dir / "printer";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  // A reader that takes nothing: the printout fills the pipe, kept small, and waits.
+  int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  ASSERT_GE(reader, 0);
+  ASSERT_GT(::fcntl(reader, F_SETPIPE_SZ, 4096), 0);
+  TmuxSession& tmux = start("quendral", "LPT1=" + shellQuote(fifo.string()));
+  ASSERT_TRUE(tmux.waitFor(titleQuestion)) << tmux.screen();
+  for (const char* answer : {"y", "1", "432", "48", "M", "4", "20", "3", "Y"}) {
+    tmux.type(answer);
+    tmux.press("Enter");
+  }
+  ASSERT_TRUE(tmux.waitFor("Do you want a hard copy ?")) << tmux.screen();
+  tmux.type("Y");
+  ASSERT_TRUE(tmux.waitFor("Continue with element length")) << tmux.screen();
+  tmux.press("Enter");  // 48 element lengths: more than the pipe holds
+  int program = pid();
+  ASSERT_TRUE(waitUntil([&] {
+    std::ifstream wchan("/proc/" + std::to_string(program) + "/wchan");
+    std::string where;
+    wchan >> where;
+    return where.ends_with("pipe_write");  // anon_pipe_write on newer kernels
+  })) << tmux.screen();
+  ::close(reader);
+  ASSERT_TRUE(tmux.waitFor("***** PRINTER ERROR *****")) << tmux.screen();
+  EXPECT_NE(tmux.screen().find(fifo.string() + ": Broken pipe"), std::string::npos)
+      << tmux.screen();
+  tmux.type("A");  // give the printout up: back to the menu
+  ASSERT_TRUE(tmux.waitFor(menuQuestion)) << tmux.screen();
+  tmux.type("8");
+  tmux.press("Enter");
+  ASSERT_TRUE(tmux.waitFor(terminationQuestion)) << tmux.screen();
+  tmux.type("Y");
+  tmux.press("Enter");
+  EXPECT_EQ(status(), "0\n");
+  expectTerminalAsFound();
+  expectTerminalUsable();
 }
 
 }  // namespace
