@@ -74,7 +74,13 @@ Key PlainHost::readKey() {
       for (const Key& k : decoder_.flush()) keys_.push_back(k);
       continue;
     }
+    // Bytes from a pipe come with no timing to tell a lone Esc from the start of a key's
+    // sequence: after Esc only "[" or "O" go on with a sequence, and anything else is the next
+    // key after a lone Esc (a script's Esc and then its next answer).
+    if (afterEscape_ && byte != '[' && byte != 'O')
+      for (const Key& k : decoder_.flush()) keys_.push_back(k);
     for (const Key& k : decoder_.feed(byte)) keys_.push_back(k);
+    afterEscape_ = byte == 0x1B && decoder_.pending();
   }
 }
 

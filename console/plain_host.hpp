@@ -37,6 +37,8 @@ class PlainHost : public Host {
   bool lineTerminal_ = false;
   // The last key read was not Enter: the rest of its line is still to come.
   bool midLine_ = false;
+  // The last byte was an Esc that may begin a sequence.
+  bool afterEscape_ = false;
 };
 
 }  // namespace console
