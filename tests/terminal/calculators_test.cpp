@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <fstream>
 #include <string>
 
 #include "tests/support/process.hpp"
@@ -113,13 +112,7 @@ TEST_F(ProgramOnTerminal, CtrlCEndsOrvaWhileThePrinterNeverAnswers) {
   ASSERT_TRUE(tmux.waitFor(frequencyQuestion)) << tmux.screen();
   for (const char* text : {"7.2", "30", "3", "1"}) answer(tmux, text);
   // Waiting in the open of the printer, not at a question.
-  int program = pid();
-  EXPECT_TRUE(waitUntil([&] {
-    std::ifstream wchan("/proc/" + std::to_string(program) + "/wchan");
-    std::string where;
-    wchan >> where;
-    return where == "wait_for_partner";
-  })) << tmux.screen();
+  ASSERT_TRUE(waitUntilBlockedIn(pid(), "wait_for_partner")) << tmux.screen();
   tmux.press("C-c");
   EXPECT_EQ(status(), "130\n");
   expectTerminalAsFound();

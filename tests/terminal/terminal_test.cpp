@@ -387,13 +387,7 @@ TEST_F(OnTerminal, APrinterThatGoesAwayIsAPrinterErrorNotTheEnd) {
   tmux.type("Y");
   ASSERT_TRUE(tmux.waitFor("Continue with element length")) << tmux.screen();
   tmux.press("Enter");  // 48 element lengths: more than the pipe holds
-  int program = pid();
-  ASSERT_TRUE(waitUntil([&] {
-    std::ifstream wchan("/proc/" + std::to_string(program) + "/wchan");
-    std::string where;
-    wchan >> where;
-    return where.ends_with("pipe_write");  // anon_pipe_write on newer kernels
-  })) << tmux.screen();
+  ASSERT_TRUE(waitUntilBlockedIn(pid(), "pipe_write")) << tmux.screen();
   ::close(reader);
   ASSERT_TRUE(tmux.waitFor("***** PRINTER ERROR *****")) << tmux.screen();
   EXPECT_NE(tmux.screen().find(fifo.string() + ": Broken pipe"), std::string::npos)
