@@ -227,7 +227,8 @@ void TerminalHost::drawPage() {
               std::min<int>(COLS, static_cast<int>(tooSmallNotice.size())));
     return;
   }
-  for (int row = 1; row <= Screen::height; ++row)
+  // A program that keeps its soft-key line has no part in row 25: it is left to the terminal.
+  for (int row = 1; row <= screen_.textRows(); ++row)
     for (int column = 1; column <= Screen::width; ++column) {
       Glyph g = glyph(screen_.at(row, column));
       wchar_t text[2] = {g.ch, L'\0'};
@@ -361,7 +362,7 @@ void TerminalHost::leavePageOnNormalScreen() {
   sink = &bytes;
   putCapability("clear");
   char* address = tigetstr("cup");
-  for (int row = 1; row <= Screen::height; ++row) {
+  for (int row = 1; row <= screen_.textRows(); ++row) {
     tputs(tiparm(address, row - 1, 0), 1, toSink);
     for (int column = 1; column <= Screen::width; ++column) {
       Glyph g = glyph(screen_.at(row, column));
@@ -376,9 +377,9 @@ void TerminalHost::leavePageOnNormalScreen() {
     }
   }
   vid_puts(A_NORMAL, 0, nullptr, toSink);
-  // Below the page's last row: on a terminal of just 25 rows this scrolls the page up by
-  // one, so that what the shell writes next never lands on row 25 of the page.
-  tputs(tiparm(address, Screen::height - 1, 0), 1, toSink);
+  // Below the page's last text row: when that is row 25 of a terminal of just 25 rows, this
+  // scrolls the page up by one, so that what the shell writes next never lands on the page.
+  tputs(tiparm(address, screen_.textRows() - 1, 0), 1, toSink);
   bytes += "\r\n";
   sink = nullptr;
   writeAll(STDOUT_FILENO, bytes);

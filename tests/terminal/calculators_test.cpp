@@ -23,8 +23,8 @@ void answer(TmuxSession& tmux, std::string_view text) {
   tmux.press("Enter");
 }
 
-// ORVA keeps row 25 for its soft-key line: its text scrolls in rows 1 to 24 and row 25 stays
-// blank.
+// ORVA keeps row 25 for its soft-key line: its text scrolls in rows 1 to 24 and row 25 is
+// left to the terminal, not even painted blue.
 TEST_F(ProgramOnTerminal, OrvaShowsItsPagesInLightCyanOnBlueAndHandsOverToMenu) {
   installMenu();
   TmuxSession& tmux = start("orva", "LPT1=" + shellQuote((dir / "printout").string()) +
@@ -38,6 +38,8 @@ TEST_F(ProgramOnTerminal, OrvaShowsItsPagesInLightCyanOnBlueAndHandsOverToMenu) 
   std::string coloured = tmux.screenWithColours();
   EXPECT_EQ(styleOf(coloured, "Inverted Vee"), lightCyanOnBlue);
   EXPECT_EQ(styleOf(coloured, "ANTENNA FREQUENCY"), lightCyanOnBlue);
+  EXPECT_EQ(tmux.paintedLine(24), std::string(80, ' '));
+  EXPECT_EQ(tmux.paintedLine(25), "");
 
   answer(tmux, "7.2");
   ASSERT_TRUE(tmux.waitFor(heightQuestion)) << tmux.screen();
@@ -48,7 +50,7 @@ TEST_F(ProgramOnTerminal, OrvaShowsItsPagesInLightCyanOnBlueAndHandsOverToMenu) 
   })) << tmux.screen();
   EXPECT_EQ(tmux.line(23), "Redo from start");
   EXPECT_EQ(tmux.line(24), "HEIGHT OF FEED POINT (FT) ?");
-  EXPECT_EQ(tmux.line(25), "");
+  EXPECT_EQ(tmux.paintedLine(25), "");
   EXPECT_EQ(tmux.cursor(), std::make_pair(29, 24));
 
   answer(tmux, "30");
@@ -58,7 +60,7 @@ TEST_F(ProgramOnTerminal, OrvaShowsItsPagesInLightCyanOnBlueAndHandsOverToMenu) 
   EXPECT_EQ(tmux.line(7), "        ANTENNA LENGTH PER LEG:  32.45 FT.  ( 389.4  INCHES )");
   EXPECT_EQ(tmux.line(9), "        FEED POINT IMPEDANCE:   70 OHMS  ( VSWR = 1.4 TO 1 )");
   EXPECT_EQ(tmux.line(22), "       Please Enter Your Choice (1 - 4) ?");
-  EXPECT_EQ(tmux.line(25), "");
+  EXPECT_EQ(tmux.paintedLine(25), "");
   coloured = tmux.screenWithColours();
   EXPECT_EQ(styleOf(coloured, "TOTAL LENGTH"), lightCyanOnBlue);
   EXPECT_EQ(styleOf(coloured, "Please Enter"), lightCyanOnBlue);
@@ -136,7 +138,7 @@ TEST_F(ProgramOnTerminal, NurikShowsItsTableAndHandsOverToMenuOnM) {
   EXPECT_EQ(tmux.line(16), "If this antenna will be inclosed inside a PVC plastic tube,");
   EXPECT_EQ(tmux.line(19), " 146           15.94687      37.08128      1.045193      .25");
   EXPECT_EQ(tmux.line(23), restart);
-  EXPECT_EQ(tmux.line(25), "");
+  EXPECT_EQ(tmux.paintedLine(25), "");  // NURIK's soft-key line too
   std::string coloured = tmux.screenWithColours();
   EXPECT_EQ(styleOf(coloured, "16.78618"), lightCyanOnBlue);
   EXPECT_EQ(styleOf(coloured, "PLEASE PRESS"), lightCyanOnBlue);

@@ -58,6 +58,14 @@ std::string TmuxSession::line(int row) const {
   return {};
 }
 
+std::string TmuxSession::paintedLine(int row) const {
+  std::istringstream lines(tmux({"capture-pane", "-p", "-N", "-t", "test"}));
+  std::string text;
+  for (int i = 1; std::getline(lines, text); ++i)
+    if (i == row) return text;
+  return {};
+}
+
 namespace {
 std::pair<int, int> twoNumbers(const std::string& text) {
   int a = 0, b = 0;

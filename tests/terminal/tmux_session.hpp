@@ -34,6 +34,9 @@ class TmuxSession {
   std::string screenWithColours() const;
   // One line of the page (from 1), as screen() shows it.
   std::string line(int row) const;
+  // The same with its trailing blanks, up to the last cell that is not a blank in the
+  // terminal's own colours: "" for a row the program left alone.
+  std::string paintedLine(int row) const;
   // Column and row of the cursor, from 1.
   std::pair<int, int> cursor() const;
   // The pane's size as tmux sees it.
