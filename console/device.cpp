@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "console/signals.hpp"
+
 namespace console {
 
 namespace {
@@ -61,9 +63,11 @@ bool Device::open() {
     return false;
   }
   int flags = O_WRONLY | O_APPEND | O_NOCTTY | O_CLOEXEC | (create_ ? O_CREAT : 0);
-  do {
+  for (;;) {
     fd_ = ::open(path_->c_str(), flags, 0644);
-  } while (fd_ < 0 && errno == EINTR);
+    if (fd_ >= 0 || errno != EINTR) break;
+    signals::check();  // a printer that never answers must not keep Ctrl-C from ending it all
+  }
   if (fd_ < 0) {
     error_ = *path_ + ": " + std::strerror(errno);
     return false;
@@ -82,7 +86,10 @@ bool Device::flush() {
   while (!queued_.empty()) {
     ssize_t sent = ::write(fd_, queued_.data(), queued_.size());
     if (sent < 0) {
-      if (errno == EINTR) continue;
+      if (errno == EINTR) {
+        signals::check();
+        continue;
+      }
       error_ = *path_ + ": " + std::strerror(errno);
       ::close(fd_);  // reopened on the retry, in case the printer was replaced
       fd_ = -1;

@@ -1,6 +1,7 @@
 #include "console/plain_host.hpp"
 
 #include <poll.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,9 +11,25 @@
 
 namespace console {
 
-std::string plainPage(const Screen& screen) { return screen.text() + "\f\n"; }
+std::string plainPage(const Screen& screen) {
+  return screen.text() + "\f\n";
+}
+
+PlainHost::PlainHost(const Screen& screen, int inputFd, int outputFd)
+    : screen_(screen), in_(inputFd), out_(outputFd) {
+  termios modes{};
+  lineTerminal_ = ::isatty(in_) && ::tcgetattr(in_, &modes) == 0 && (modes.c_lflag & ICANON) != 0;
+}
 
 void PlainHost::awaitInput() {
+  writePage();
+  // Such a terminal made the user press Enter after a single-key answer; that Enter, and
+  // whatever else was typed on the line, answers no question.
+  if (lineTerminal_)
+    while (midLine_) readKey();
+}
+
+void PlainHost::writePage() {
   std::string page = plainPage(screen_);
   for (size_t sent = 0; sent < page.size();) {
     ssize_t n = ::write(out_, page.data() + sent, page.size() - sent);
@@ -31,6 +48,7 @@ Key PlainHost::readKey() {
     if (!keys_.empty()) {
       Key key = keys_.front();
       keys_.pop_front();
+      midLine_ = key.kind != Key::Enter;
       return key;
     }
     if (ended_) throw SessionEnd{SessionEnd::EndOfInput};
@@ -56,14 +74,20 @@ Key PlainHost::readKey() {
       for (const Key& k : decoder_.flush()) keys_.push_back(k);
       continue;
     }
+    // Bytes from a pipe come with no timing to tell a lone Esc from the start of a key's
+    // sequence: after Esc only "[" or "O" go on with a sequence, and anything else is the next
+    // key after a lone Esc (a script's Esc and then its next answer).
+    if (afterEscape_ && byte != '[' && byte != 'O')
+      for (const Key& k : decoder_.flush()) keys_.push_back(k);
     for (const Key& k : decoder_.feed(byte)) keys_.push_back(k);
+    afterEscape_ = byte == 0x1B && decoder_.pending();
   }
 }
 
 void PlainHost::finish() {
   if (finished_) return;
   finished_ = true;
-  awaitInput();
+  writePage();
 }
 
 }  // namespace console

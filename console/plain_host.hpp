@@ -2,10 +2,10 @@
 // standard output as plain text each time the program waits and once at the end.
 #pragma once
 
+#include <deque>
+
 #include "console/host.hpp"
 #include "console/keys.hpp"
-
-#include <deque>
 
 namespace console {
 
@@ -14,8 +14,7 @@ std::string plainPage(const Screen& screen);
 
 class PlainHost : public Host {
  public:
-  PlainHost(const Screen& screen, int inputFd = 0, int outputFd = 1)
-      : screen_(screen), in_(inputFd), out_(outputFd) {}
+  PlainHost(const Screen& screen, int inputFd = 0, int outputFd = 1);
 
   void present() override {}
   void awaitInput() override;
@@ -25,6 +24,8 @@ class PlainHost : public Host {
   void finish() override;
 
  private:
+  void writePage();
+
   const Screen& screen_;
   int in_;
   int out_;
@@ -32,6 +33,12 @@ class PlainHost : public Host {
   std::deque<Key> keys_;
   bool ended_ = false;
   bool finished_ = false;
+  // Keys come from a terminal that hands them over a line at a time (its own line editing).
+  bool lineTerminal_ = false;
+  // The last key read was not Enter: the rest of its line is still to come.
+  bool midLine_ = false;
+  // The last byte was an Esc that may begin a sequence.
+  bool afterEscape_ = false;
 };
 
 }  // namespace console

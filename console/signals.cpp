@@ -39,6 +39,9 @@ void onSuspend(int) {
   wake();
 }
 
+// The write that raised it fails with EPIPE, which the caller reports.
+void onBrokenPipe(int) {}
+
 void onCrash(int signal) {
   if (auto restore = crashRestore) restore();
   // The handler was installed with SA_RESETHAND, so this ends the program as the signal
@@ -72,6 +75,9 @@ void install(bool terminal) {
     handle(SIGWINCH, onResize);
     handle(SIGCONT, onResize);
     if (!ignored(SIGTSTP)) handle(SIGTSTP, onSuspend);
+    // A printer that goes away (a pipe whose reader ended) is a device error to report; by
+    // default it would end the program with the terminal still in the program's modes.
+    if (!ignored(SIGPIPE)) handle(SIGPIPE, onBrokenPipe);
     for (int s : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) handle(s, onCrash, SA_RESETHAND);
   }
 }

@@ -4,8 +4,9 @@
 
 namespace console::signals {
 
-// Interrupt, terminate, hang-up and quit; with `terminal` also resize, continue, suspend and
-// the crash signals (which call the restore function, then end the program as before).
+// Interrupt, terminate, hang-up and quit; with `terminal` also resize, continue, suspend,
+// a broken pipe (the write fails instead) and the crash signals (which call the restore
+// function, then end the program as before).
 // A hang-up, interrupt or quit that was ignored when the program started stays ignored.
 void install(bool terminal);
 int wakeFd();

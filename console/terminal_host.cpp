@@ -33,7 +33,7 @@ namespace console {
 namespace {
 
 constexpr int escapeTimeoutMs = 100;  // a lone Esc, not the start of a sequence
-constexpr unsigned char ctrlC = 3, ctrlD = 4;
+constexpr unsigned char ctrlC = 3, ctrlD = 4, ctrlL = 12;
 constexpr std::string_view tooSmallNotice = "Terminal too small: 80 x 25 needed";
 
 // DOS numbers its colours blue, green, red from bit 0; curses red, green, blue.
@@ -123,6 +123,9 @@ class TerminalHost : public Host {
     typeahead(-1);  // keys are ours to read; never hold back a refresh for them
     if (has_colors()) {
       start_color();
+      // Beside and below the page, and for the too-small notice, the terminal keeps its own
+      // colours; every cell of the page has a pair of its own.
+      use_default_colors();
       colours_ = COLORS;
     }
     prepareCrashRestore();
@@ -224,7 +227,8 @@ void TerminalHost::drawPage() {
               std::min<int>(COLS, static_cast<int>(tooSmallNotice.size())));
     return;
   }
-  for (int row = 1; row <= Screen::height; ++row)
+  // A program that keeps its soft-key line has no part in row 25: it is left to the terminal.
+  for (int row = 1; row <= screen_.textRows(); ++row)
     for (int column = 1; column <= Screen::width; ++column) {
       Glyph g = glyph(screen_.at(row, column));
       wchar_t text[2] = {g.ch, L'\0'};
@@ -301,6 +305,14 @@ Key TerminalHost::readKey() {
     }
     // Only when the terminal sends Ctrl-C as a byte rather than as a signal.
     if (byte == ctrlC) throw SessionEnd{SessionEnd::Interrupt, SIGINT};
+    // Ctrl-L draws the page afresh, as in most terminal programs: what another process wrote
+    // over it (a background job, a message) goes.
+    if (byte == ctrlL && !decoder_.pending()) {
+      clearok(curscr, TRUE);
+      drawPage();
+      refresh();
+      continue;
+    }
     for (const Key& k : decoder_.feed(byte)) keys_.push_back(k);
   }
 }
@@ -350,7 +362,7 @@ void TerminalHost::leavePageOnNormalScreen() {
   sink = &bytes;
   putCapability("clear");
   char* address = tigetstr("cup");
-  for (int row = 1; row <= Screen::height; ++row) {
+  for (int row = 1; row <= screen_.textRows(); ++row) {
     tputs(tiparm(address, row - 1, 0), 1, toSink);
     for (int column = 1; column <= Screen::width; ++column) {
       Glyph g = glyph(screen_.at(row, column));
@@ -365,7 +377,10 @@ void TerminalHost::leavePageOnNormalScreen() {
     }
   }
   vid_puts(A_NORMAL, 0, nullptr, toSink);
-  tputs(tiparm(address, std::min<int>(Screen::height, size.ws_row - 1), 0), 1, toSink);
+  // Below the page's last text row: when that is row 25 of a terminal of just 25 rows, this
+  // scrolls the page up by one, so that what the shell writes next never lands on the page.
+  tputs(tiparm(address, screen_.textRows() - 1, 0), 1, toSink);
+  bytes += "\r\n";
   sink = nullptr;
   writeAll(STDOUT_FILENO, bytes);
 }

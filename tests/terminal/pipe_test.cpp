@@ -77,4 +77,28 @@ TEST_F(ThroughAPipe, InputEndingEarlyEndsWithStatusOneAndOneLineOnStandardError)
   }
 }
 
+// A script has no timing to tell its Esc from the start of a key's sequence: an Esc followed
+// by the next answer is a lone Esc, then that answer. Here ORVA gives up a missing printer
+// and takes "4" at its results menu.
+TEST_F(ThroughAPipe, AnEscThenTheNextAnswerAreTwoKeys) {
+  Finished result =
+      runPiped({builtProgram("orva").string()},
+               "7.2\n30\n3\n2\n\x1b"
+               "4\n",
+               {{"PATH", (dir / "bin").string()}, {"LPT2", (dir / "none/lpt2").string()}});
+  std::vector<std::vector<std::string>> written = plainPages(result.out);
+  // Frequency, height, results, print menu, the printer message once, results again, the end.
+  ASSERT_EQ(written.size(), 7u) << result.out;
+  EXPECT_EQ(written[4][11],
+            "          ** Please Check Printer.. Then Press Any Key To Continue **");
+  EXPECT_EQ(written.back()[5], std::string(35, ' ') + "YERNT!") << result.out;
+  EXPECT_EQ(result.exitStatus, 0);
+  EXPECT_EQ(result.err, "orva: cannot start MENU: No such file or directory\n");
+
+  // Arrow and function keys still make one key each: none of their letters is typed.
+  result = run("quendral", "y\n\x1b[A\x1bOP8\nY\n");
+  EXPECT_EQ(result.exitStatus, 0);
+  EXPECT_NE(result.out.find("TERMINATE THE PROGRAM  <Y/N> ? Y\n"), std::string::npos) << result.out;
+}
+
 }  // namespace

@@ -1,46 +1,30 @@
 // The built programs on a real terminal: tmux at 80 x 25, keys typed, the page read back.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "tests/support/process.hpp"
+#include "tests/terminal/on_terminal.hpp"
 #include "tests/terminal/tmux_session.hpp"
 
 using namespace suite_test;
 
 namespace {
 
-// ANSI colour numbers as the terminal shows them.
-constexpr int ansiBlue = 4, ansiBrightYellow = 11, ansiBrightWhite = 15;
-
 constexpr std::string_view titleQuestion = "Do you wish to continue  (Y/Q)  ? ";
 constexpr std::string_view menuQuestion = "<1,2,3,4,5,6,7 or 8>  ? ";
 constexpr std::string_view terminationQuestion = "DO YOU REALLY WANT TO TERMINATE THE PROGRAM";
 
-// QUENDRAL on a terminal of its own, with a PATH that holds MENU only when a test puts it
-// there; what the run leaves behind is recorded in the test's directory (recordedRun).
-class OnTerminal : public ::testing::Test {
+// QUENDRAL on a terminal of its own.
+class OnTerminal : public ProgramOnTerminal {
  protected:
-  std::string searchPath() const { return "PATH=" + (dir / "bin").string() + ":/usr/bin:/bin"; }
-
-  // A MENU that notes that it ran, and how it found the terminal.
-  void installMenu() const {
-    dir.write("bin/MENU",
-              "#!/bin/sh\nstty -g > " + shellQuote((dir / "menu-stty").string()) +
-                  "\necho started > " + shellQuote((dir / "menu-ran").string()) + "\n",
-              true);
-  }
-
-  TmuxSession& start(std::string_view program, const std::string& environment = "") {
-    std::filesystem::create_directories(dir / "bin");
-    session = std::make_unique<TmuxSession>(
-        dir, recordedRun(dir, builtProgram(program), searchPath() + " " + environment));
-    return *session;
-  }
-
   // Up to the main menu, with an answer half typed.
   TmuxSession& startAtMenu() {
     TmuxSession& tmux = start("quendral");
@@ -52,42 +36,6 @@ class OnTerminal : public ::testing::Test {
     EXPECT_TRUE(tmux.waitFor(std::string(menuQuestion) + "12")) << tmux.screen();
     return tmux;
   }
-
-  // The exit status as sh reports it, once the program has ended.
-  std::string status() const {
-    EXPECT_TRUE(waitUntil([&] { return dir.read("status").has_value(); }))
-        << "the program did not end:\n"
-        << session->screen();
-    return dir.read("status").value_or("(none)\n");
-  }
-
-  int pid() const {
-    EXPECT_TRUE(waitUntil([&] { return dir.read("pid").has_value(); }));
-    return std::stoi(dir.read("pid").value_or("0"));
-  }
-
-  // A file that the shell writes once it holds a whole line (the shell creates it first).
-  std::string written(std::string_view name) const {
-    EXPECT_TRUE(waitUntil([&] { return dir.read(name).value_or("").ends_with('\n'); })) << name;
-    return dir.read(name).value_or("");
-  }
-
-  void expectTerminalAsFound() const {
-    ASSERT_TRUE(dir.read("stty-before").has_value());
-    EXPECT_EQ(dir.read("stty-after"), dir.read("stty-before"));
-    EXPECT_FALSE(session->alternateScreen());
-  }
-
-  // The shell after the program reads a line with echo, as a terminal in its usual modes does.
-  void expectTerminalUsable() const {
-    ASSERT_TRUE(session->waitFor("shell> ")) << session->screen();
-    session->type("hello there");
-    session->press("Enter");
-    EXPECT_EQ(written("reply"), "hello there\n") << session->screen();
-  }
-
-  TempDir dir;
-  std::unique_ptr<TmuxSession> session;
 };
 
 TEST_F(OnTerminal, QuendralShowsItsPagesInYellowOnBlueAndHandsOverToMenu) {
@@ -333,6 +281,127 @@ TEST_F(OnTerminal, LineEditingTakesEscBackspaceAndIgnoresArrowsAndFunctionKeys) 
   tmux.press("Enter");
   EXPECT_EQ(status(), "0\n");
   expectTerminalAsFound();
+}
+
+// On a terminal of just 25 rows the last page keeps its row 25 after the program: the
+// shell's next words go below it, not over it.
+TEST_F(OnTerminal, TheLastPageStaysWholeAboveWhatTheShellWritesNext) {
+  TmuxSession& tmux = startAtMenu();
+  tmux.press("BSpace");
+  tmux.press("BSpace");
+  tmux.type("5");  // the check-out procedure asks on row 25
+  tmux.press("Enter");
+  const std::string question = "            Do you wish to return to the Main Menu   <Y/Q>  ? ";
+  ASSERT_TRUE(tmux.waitFor(question)) << tmux.screen();
+  ASSERT_EQ(tmux.line(25), question.substr(0, question.size() - 1));
+  tmux.type("abc");
+  ASSERT_TRUE(tmux.waitFor(question + "abc")) << tmux.screen();
+  tmux.press("C-c");
+  EXPECT_EQ(status(), "130\n");
+  ASSERT_TRUE(tmux.waitFor("shell> ")) << tmux.screen();
+  EXPECT_EQ(tmux.line(24), question + "abc");
+  EXPECT_EQ(tmux.line(25), "shell>");
+  EXPECT_EQ(tmux.line(22), "Keep to the design.") << tmux.screen();
+  expectTerminalUsable();
+}
+
+// What lies beside the page, and the too-small notice, keep the terminal's own colours
+// (not black, which stands out on a light terminal).
+TEST_F(OnTerminal, OutsideThePageTheTerminalKeepsItsOwnColours) {
+  TmuxSession& tmux = startAtMenu();
+  tmux.resize(60, 20);
+  ASSERT_TRUE(tmux.waitFor("Terminal too small")) << tmux.screen();
+  EXPECT_EQ(styleOf(tmux.screenWithColours(), "Terminal too small"), Style{});
+  tmux.resize(100, 30);
+  ASSERT_TRUE(tmux.waitFor("MAIN MENU")) << tmux.screen();
+  // The first row is blank blue, 80 cells wide; what follows it is as the terminal had it.
+  std::string coloured = tmux.screenWithColours();
+  std::string firstRow = coloured.substr(0, coloured.find('\n'));
+  EXPECT_EQ(firstRow.find("\x1b[40m"), std::string::npos) << firstRow;
+  EXPECT_EQ(firstRow.find("\x1b[37m"), std::string::npos) << firstRow;
+}
+
+// With the pages going through a pipe (to keep a log) but the keys typed on the terminal,
+// the terminal makes the user end a single-key answer with Enter: that Enter is no answer to
+// the next question.
+TEST_F(OnTerminal, PagesThroughAPipeWithKeysFromTheTerminalTakeOneAnswerALine) {
+  std::filesystem::create_directories(dir / "bin");
+  session = std::make_unique<TmuxSession>(
+      dir, "exec env " + searchPath() + " sh -c " +
+               shellQuote(shellQuote(builtProgram("quendral").string()) + " | cat; sleep 60"));
+  TmuxSession& tmux = *session;
+  ASSERT_TRUE(tmux.waitFor(titleQuestion)) << tmux.screen();
+  for (const char* answer : {"y", "1", "432", "10", "M", "4", "20", "3", "Y"}) {
+    tmux.type(answer);
+    tmux.press("Enter");
+  }
+  ASSERT_TRUE(tmux.waitFor("Do you want a hard copy ?")) << tmux.screen();
+  tmux.type("x");  // not one of the keys: the prompt line again
+  tmux.press("Enter");
+  tmux.type("N");
+  tmux.press("Enter");
+  ASSERT_TRUE(tmux.waitFor("Continue with element length  <Y/N/Q(quit)> ?")) << tmux.screen();
+  tmux.type("N");  // abandons the report: back to the menu
+  tmux.press("Enter");
+  EXPECT_TRUE(tmux.waitFor(menuQuestion, std::chrono::seconds(5))) << tmux.screen();
+}
+
+// Another process writing to the terminal spoils the page; Ctrl-L draws it afresh, and is
+// no key for the program.
+TEST_F(OnTerminal, CtrlLDrawsThePageAfreshOverWhatOthersWrote) {
+  TmuxSession& tmux = startAtMenu();
+  std::string page = tmux.screen();
+  std::pair<int, int> cursor = tmux.cursor();
+  {
+    std::ofstream tty(tmux.paneTty());
+    tty << "\r\nBACKGROUND NOISE" << std::flush;
+  }
+  ASSERT_TRUE(tmux.waitFor("BACKGROUND NOISE")) << tmux.screen();
+  tmux.press("C-l");
+  ASSERT_TRUE(tmux.waitForScreen([&](const std::string& screen) { return screen == page; }))
+      << tmux.screen();
+  EXPECT_EQ(tmux.cursor(), cursor);
+  tmux.press("BSpace");
+  tmux.press("BSpace");
+  tmux.type("8");
+  tmux.press("Enter");
+  EXPECT_TRUE(tmux.waitFor(terminationQuestion)) << tmux.screen();
+}
+
+// A printer that goes away in the middle of a printout (the reader of a pipe ends) is a
+// printer error that the user answers, not the end of the program in the terminal's back.
+TEST_F(OnTerminal, APrinterThatGoesAwayIsAPrinterErrorNotTheEnd) {
+  std::filesystem::path fifo = dir / "printer";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  // A reader that takes nothing: the printout fills the pipe, kept small, and waits.
+  int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  ASSERT_GE(reader, 0);
+  ASSERT_GT(::fcntl(reader, F_SETPIPE_SZ, 4096), 0);
+  TmuxSession& tmux = start("quendral", "LPT1=" + shellQuote(fifo.string()));
+  ASSERT_TRUE(tmux.waitFor(titleQuestion)) << tmux.screen();
+  for (const char* answer : {"y", "1", "432", "48", "M", "4", "20", "3", "Y"}) {
+    tmux.type(answer);
+    tmux.press("Enter");
+  }
+  ASSERT_TRUE(tmux.waitFor("Do you want a hard copy ?")) << tmux.screen();
+  tmux.type("Y");
+  ASSERT_TRUE(tmux.waitFor("Continue with element length")) << tmux.screen();
+  tmux.press("Enter");  // 48 element lengths: more than the pipe holds
+  ASSERT_TRUE(waitUntilBlockedIn(pid(), "pipe_write")) << tmux.screen();
+  ::close(reader);
+  ASSERT_TRUE(tmux.waitFor("***** PRINTER ERROR *****")) << tmux.screen();
+  EXPECT_NE(tmux.screen().find(fifo.string() + ": Broken pipe"), std::string::npos)
+      << tmux.screen();
+  tmux.type("A");  // give the printout up: back to the menu
+  ASSERT_TRUE(tmux.waitFor(menuQuestion)) << tmux.screen();
+  tmux.type("8");
+  tmux.press("Enter");
+  ASSERT_TRUE(tmux.waitFor(terminationQuestion)) << tmux.screen();
+  tmux.type("Y");
+  tmux.press("Enter");
+  EXPECT_EQ(status(), "0\n");
+  expectTerminalAsFound();
+  expectTerminalUsable();
 }
 
 }  // namespace

@@ -58,6 +58,14 @@ std::string TmuxSession::line(int row) const {
   return {};
 }
 
+std::string TmuxSession::paintedLine(int row) const {
+  std::istringstream lines(tmux({"capture-pane", "-p", "-N", "-t", "test"}));
+  std::string text;
+  for (int i = 1; std::getline(lines, text); ++i)
+    if (i == row) return text;
+  return {};
+}
+
 namespace {
 std::pair<int, int> twoNumbers(const std::string& text) {
   int a = 0, b = 0;
@@ -78,6 +86,12 @@ std::pair<int, int> TmuxSession::size() const {
 
 bool TmuxSession::alternateScreen() const {
   return tmux({"display-message", "-p", "-t", "test", "#{alternate_on}"}).starts_with("1");
+}
+
+std::string TmuxSession::paneTty() const {
+  std::string tty = tmux({"display-message", "-p", "-t", "test", "#{pane_tty}"});
+  while (!tty.empty() && tty.back() == '\n') tty.pop_back();
+  return tty;
 }
 
 bool TmuxSession::waitFor(std::string_view text, std::chrono::milliseconds timeout) const {

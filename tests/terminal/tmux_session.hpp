@@ -34,12 +34,17 @@ class TmuxSession {
   std::string screenWithColours() const;
   // One line of the page (from 1), as screen() shows it.
   std::string line(int row) const;
+  // The same with its trailing blanks, up to the last cell that is not a blank in the
+  // terminal's own colours: "" for a row the program left alone.
+  std::string paintedLine(int row) const;
   // Column and row of the cursor, from 1.
   std::pair<int, int> cursor() const;
   // The pane's size as tmux sees it.
   std::pair<int, int> size() const;
   // Whether the pane shows the alternate screen.
   bool alternateScreen() const;
+  // The pane's terminal device, for writing to it as another process would.
+  std::string paneTty() const;
 
   // Polls the page until `text` (less any blanks at its end) shows, or `condition` holds;
   // false when the time is up.
