@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <string>
 
 #include "console/signals.hpp"
@@ -22,14 +23,15 @@ PlainHost::PlainHost(const Screen& screen, int inputFd, int outputFd)
 }
 
 void PlainHost::awaitInput() {
-  writePage();
+  // Nobody reads the pages any more: the program ends as a pipe writer does.
+  if (!writePage() && errno == EPIPE) throw SessionEnd{SessionEnd::Signal, SIGPIPE};
   // Such a terminal made the user press Enter after a single-key answer; that Enter, and
   // whatever else was typed on the line, answers no question.
   if (lineTerminal_)
     while (midLine_) readKey();
 }
 
-void PlainHost::writePage() {
+bool PlainHost::writePage() {
   std::string page = plainPage(screen_);
   for (size_t sent = 0; sent < page.size();) {
     ssize_t n = ::write(out_, page.data() + sent, page.size() - sent);
@@ -37,9 +39,10 @@ void PlainHost::writePage() {
       signals::check();
       continue;
     }
-    if (n <= 0) return;  // nobody reads the pages any more; input decides the end
+    if (n <= 0) return false;
     sent += static_cast<size_t>(n);
   }
+  return true;
 }
 
 Key PlainHost::readKey() {

@@ -24,7 +24,8 @@ class PlainHost : public Host {
   void finish() override;
 
  private:
-  void writePage();
+  // False when the page could not be written (errno tells why).
+  bool writePage();
 
   const Screen& screen_;
   int in_;

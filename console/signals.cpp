@@ -71,13 +71,13 @@ void install(bool terminal) {
   for (int s : {SIGINT, SIGHUP, SIGQUIT})
     if (!ignored(s)) handle(s, onTerminate);
   handle(SIGTERM, onTerminate);
+  // A printer that goes away (a pipe whose reader ended) is a device error to report; by
+  // default it would end the program at once, with the terminal still in the program's modes.
+  if (!ignored(SIGPIPE)) handle(SIGPIPE, onBrokenPipe);
   if (terminal) {
     handle(SIGWINCH, onResize);
     handle(SIGCONT, onResize);
     if (!ignored(SIGTSTP)) handle(SIGTSTP, onSuspend);
-    // A printer that goes away (a pipe whose reader ended) is a device error to report; by
-    // default it would end the program with the terminal still in the program's modes.
-    if (!ignored(SIGPIPE)) handle(SIGPIPE, onBrokenPipe);
     for (int s : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) handle(s, onCrash, SA_RESETHAND);
   }
 }

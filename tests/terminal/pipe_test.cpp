@@ -77,6 +77,15 @@ TEST_F(ThroughAPipe, InputEndingEarlyEndsWithStatusOneAndOneLineOnStandardError)
   }
 }
 
+// Endless answers into a program whose reader has gone: it must end as a pipe writer does,
+// not go on answering questions nobody sees.
+TEST_F(ThroughAPipe, AProgramWhoseReaderHasGoneEnds) {
+  std::string script = "yes y | timeout 20 " + shellQuote(builtProgram("quendral").string()) +
+                       " | head -c 100 >/dev/null; echo \"${PIPESTATUS[1]}\"";
+  Finished result = runPiped({"bash", "-c", script}, "");
+  EXPECT_EQ(result.out, "141\n");  // 128 + SIGPIPE, not 124 from the timeout
+}
+
 // A script has no timing to tell its Esc from the start of a key's sequence: an Esc followed
 // by the next answer is a lone Esc, then that answer. Here ORVA gives up a missing printer
 // and takes "4" at its results menu.
