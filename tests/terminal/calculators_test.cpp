@@ -1,5 +1,7 @@
 // ORVA and NURIK on a real terminal: tmux at 80 x 25, keys typed, the page read back.
 #include <gtest/gtest.h>
+
+#include <filesystem>
 #include <sys/stat.h>
 
 #include <string>
@@ -27,7 +29,8 @@ void answer(TmuxSession& tmux, std::string_view text) {
 // left to the terminal, not even painted blue.
 TEST_F(ProgramOnTerminal, OrvaShowsItsPagesInLightCyanOnBlueAndHandsOverToMenu) {
   installMenu();
-  TmuxSession& tmux = start("orva", "LPT1=" + shellQuote((dir / "printout").string()) +
+  // LPT1's folder is not there yet: the printer is "switched on" while its message waits.
+  TmuxSession& tmux = start("orva", "LPT1=" + shellQuote((dir / "spool/printout").string()) +
                                         " LPT2=" + shellQuote((dir / "none/lpt2").string()));
   ASSERT_TRUE(tmux.waitFor(frequencyQuestion)) << tmux.screen();
   EXPECT_EQ(tmux.line(3), std::string(27, ' ') + std::string(26, '*'));
@@ -72,13 +75,19 @@ TEST_F(ProgramOnTerminal, OrvaShowsItsPagesInLightCyanOnBlueAndHandsOverToMenu) 
   answer(tmux, "35");
   ASSERT_TRUE(tmux.waitFor(choiceQuestion)) << tmux.screen();
 
-  // A printout on LPT1, then a printer that is not there, given up with Esc.
+  // A printout on LPT1 once its printer is there (one key resumes it), then a printer that
+  // never comes, given up with Esc.
+  const std::string check = "** Please Check Printer.. Then Press Any Key To Continue **";
   answer(tmux, "3");
   ASSERT_TRUE(tmux.waitFor("PRINT MENU")) << tmux.screen();
   answer(tmux, "1");
+  ASSERT_TRUE(tmux.waitFor(check)) << tmux.screen();
+  std::filesystem::create_directories(dir / "spool");
+  tmux.press("Space");
   ASSERT_TRUE(tmux.waitFor("   Printout Complete...")) << tmux.screen();
   ASSERT_TRUE(tmux.waitFor(choiceQuestion)) << tmux.screen();
-  std::string printout = dir.read("printout").value_or("");
+  EXPECT_EQ(tmux.line(12), "");
+  std::string printout = dir.read("spool/printout").value_or("");
   EXPECT_TRUE(printout.starts_with("\r\n                          INVERTED VEE DESIGN PROGRAM\r\n"))
       << printout;
   EXPECT_NE(printout.find("\r\n        TOTAL LENGTH OF ANTENNA:  64.9 FT.  ( 778.8  INCHES )\r\n"),
@@ -89,7 +98,6 @@ TEST_F(ProgramOnTerminal, OrvaShowsItsPagesInLightCyanOnBlueAndHandsOverToMenu) 
   answer(tmux, "3");
   ASSERT_TRUE(tmux.waitFor("PRINT MENU")) << tmux.screen();
   answer(tmux, "2");
-  const std::string check = "** Please Check Printer.. Then Press Any Key To Continue **";
   ASSERT_TRUE(tmux.waitFor(check)) << tmux.screen();
   EXPECT_EQ(tmux.line(12), "          " + check);
   tmux.press("Escape");
