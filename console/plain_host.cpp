@@ -1,6 +1,5 @@
 #include "console/plain_host.hpp"
 
-#include <poll.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -55,27 +54,14 @@ Key PlainHost::readKey() {
       return key;
     }
     if (ended_) throw SessionEnd{SessionEnd::EndOfInput};
-    // One byte at a time, so that what the program does not read is left to the next one
-    // (MENU after the hand-over).
-    pollfd fds[2] = {{in_, POLLIN, 0}, {signals::wakeFd(), POLLIN, 0}};
-    int ready = ::poll(fds, signals::wakeFd() >= 0 ? 2 : 1, decoder_.pending() ? 50 : -1);
-    if (ready < 0) {
-      if (errno == EINTR) continue;
-      ended_ = true;
-      continue;
-    }
-    if (ready == 0) {
-      for (const Key& k : decoder_.flush()) keys_.push_back(k);
-      continue;
-    }
-    if (!(fds[0].revents & (POLLIN | POLLHUP | POLLERR))) continue;
     unsigned char byte = 0;
-    ssize_t n = ::read(in_, &byte, 1);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      ended_ = true;
-      for (const Key& k : decoder_.flush()) keys_.push_back(k);
-      continue;
+    switch (signals::readByte(in_, decoder_.pending() ? 50 : -1, byte)) {
+      case signals::Wait::Woken: continue;
+      case signals::Wait::End: ended_ = true; [[fallthrough]];
+      case signals::Wait::Timeout:
+        for (const Key& k : decoder_.flush()) keys_.push_back(k);
+        continue;
+      case signals::Wait::Byte: break;
     }
     // Bytes from a pipe come with no timing to tell a lone Esc from the start of a key's
     // sequence: after Esc only "[" or "O" go on with a sequence, and anything else is the next

@@ -1,8 +1,10 @@
 #include "console/signals.hpp"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 
 #include "console/host.hpp"
@@ -107,6 +109,17 @@ void suspendNow() {
   std::raise(SIGTSTP);  // stops here until continued
   handle(SIGTSTP, onSuspend);
   suspended = 0;
+}
+
+Wait readByte(int fd, int timeoutMs, unsigned char& byte) {
+  pollfd fds[2] = {{fd, POLLIN, 0}, {wakePipe[0], POLLIN, 0}};
+  int ready = ::poll(fds, wakePipe[0] >= 0 ? 2 : 1, timeoutMs);
+  if (ready < 0) return errno == EINTR ? Wait::Woken : Wait::End;
+  if (ready == 0) return Wait::Timeout;
+  if (!(fds[0].revents & (POLLIN | POLLHUP | POLLERR))) return Wait::Woken;
+  ssize_t n = ::read(fd, &byte, 1);
+  if (n < 0 && (errno == EINTR || errno == EAGAIN)) return Wait::Woken;
+  return n == 1 ? Wait::Byte : Wait::End;
 }
 
 void setCrashRestore(void (*restore)()) {

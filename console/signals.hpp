@@ -25,6 +25,12 @@ void suspendNow();
 // Called from a crash signal handler: must use async-signal-safe calls only.
 void setCrashRestore(void (*restore)());
 
+// One byte from `fd`, waiting at most `timeoutMs` milliseconds (-1: no limit). A signal
+// wakes the wait early (Woken: look at the flags, then wait again). One byte at a time, so
+// that what the program does not read is left to the next one (MENU after the hand-over).
+enum class Wait { Byte, Timeout, Woken, End };
+Wait readByte(int fd, int timeoutMs, unsigned char& byte);
+
 // Throws SessionEnd when a terminating signal is pending.
 void check();
 

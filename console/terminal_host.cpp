@@ -282,24 +282,12 @@ Key TerminalHost::readKey() {
       return key;
     }
     if (ended_) throw SessionEnd{SessionEnd::EndOfInput};
-    pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {signals::wakeFd(), POLLIN, 0}};
-    int ready =
-        ::poll(fds, signals::wakeFd() >= 0 ? 2 : 1, decoder_.pending() ? escapeTimeoutMs : -1);
-    if (ready < 0) {
-      if (errno != EINTR) ended_ = true;
-      continue;
-    }
-    if (ready == 0) {
-      for (const Key& k : decoder_.flush()) keys_.push_back(k);
-      continue;
-    }
-    if (!(fds[0].revents & (POLLIN | POLLHUP | POLLERR))) continue;
-    // One byte at a time, so that keys typed ahead of the hand-over are left to MENU.
     unsigned char byte = 0;
-    ssize_t n = ::read(STDIN_FILENO, &byte, 1);
-    if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
-    if (n <= 0 || byte == ctrlD) {
-      ended_ = true;
+    signals::Wait got =
+        signals::readByte(STDIN_FILENO, decoder_.pending() ? escapeTimeoutMs : -1, byte);
+    if (got == signals::Wait::Woken) continue;
+    if (got == signals::Wait::End || (got == signals::Wait::Byte && byte == ctrlD)) ended_ = true;
+    if (got != signals::Wait::Byte || ended_) {
       for (const Key& k : decoder_.flush()) keys_.push_back(k);
       continue;
     }
