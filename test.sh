@@ -9,13 +9,13 @@ mode=${1:-}
 need_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 case "$mode" in
   "")
-    build_suite build -DSUITE_WERROR=ON
-    (cd build && ctest --output-on-failure -j "$(nproc)")
+    build_suite build -DSUITE_TESTS=ON -DSUITE_WERROR=ON
+    (cd build && ctest --no-tests=error --output-on-failure -j "$(nproc)")
     ;;
   --sanitize)
-    build_suite build-sanitize -DSUITE_WERROR=ON -DSUITE_SANITIZE=ON
+    build_suite build-sanitize -DSUITE_TESTS=ON -DSUITE_WERROR=ON -DSUITE_SANITIZE=ON
     (cd build-sanitize && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-      ctest --output-on-failure -j "$(nproc)")
+      ctest --no-tests=error --output-on-failure -j "$(nproc)")
     ;;
   --fuzz)
     need_packages "${FUZZ_PACKAGES[@]}"
