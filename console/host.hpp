@@ -10,11 +10,13 @@
 namespace console {
 
 // Thrown by a host when the session cannot go on (input ended, Ctrl-C, a terminating
-// signal); caught by the program runner, which restores the terminal and ends the process.
+// signal, pages that cannot be written); caught by the program runner, which restores the
+// terminal and ends the process.
 struct SessionEnd {
-  enum Reason { EndOfInput, Interrupt, Signal };
+  enum Reason { EndOfInput, Signal, OutputError };
   Reason reason;
-  int signal = 0;
+  int signal = 0;  // Signal: SIGINT for Ctrl-C
+  int error = 0;   // OutputError: the errno of the write
 };
 
 class Host {
@@ -32,8 +34,10 @@ class Host {
   // Local date and time, to the nearest second.
   virtual std::tm localTime() const;
   // The program is ending, normally or not: leave the last page visible and the terminal
-  // as it was found. Safe to call more than once.
+  // as it was found. Safe to call more than once; never throws.
   virtual void finish() = 0;
+  // The errno of a last page that could not be written by finish(), or 0.
+  virtual int lostOutput() const { return 0; }
 };
 
 }  // namespace console

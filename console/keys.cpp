@@ -2,9 +2,39 @@
 
 namespace console {
 
+void KeyDecoder::addSequence(std::string_view sequence) {
+  if (sequence.size() > 1 && sequence[0] == '\x1b') sequences_.emplace_back(sequence);
+}
+
+bool KeyDecoder::known(bool asPrefix) const {
+  for (const std::string& s : sequences_)
+    if (asPrefix ? s.size() > sequence_.size() && s.starts_with(sequence_) : s == sequence_)
+      return true;
+  return false;
+}
+
+// The key that a sequence ends in, unless a longer key of the terminal's goes on from here
+// (the Linux console's F1 is Esc [ [ A, where "[" would end the usual kind).
+std::vector<Key> KeyDecoder::endSequence() {
+  if (known(true)) {
+    state_ = State::Known;
+    return {};
+  }
+  state_ = State::Ground;
+  return {Key{Key::Other}};
+}
+
 std::vector<Key> KeyDecoder::feed(unsigned char byte) {
   bool afterCr = afterCarriageReturn_;
   afterCarriageReturn_ = false;
+  if (state_ == State::Escape || state_ == State::Csi || state_ == State::Ss3 ||
+      state_ == State::Known) {
+    sequence_ += static_cast<char>(byte);
+    if (known(false)) {
+      state_ = State::Ground;
+      return {Key{Key::Other}};
+    }
+  }
   switch (state_) {
     case State::Escape:
       if (byte == '[') {
@@ -12,25 +42,30 @@ std::vector<Key> KeyDecoder::feed(unsigned char byte) {
       } else if (byte == 'O') {
         state_ = State::Ss3;
       } else if (byte == 0x1B) {
+        sequence_ = "\x1b";
         return {Key{Key::Escape}};  // Esc Esc: the first was a lone Esc
       } else {
-        state_ = State::Ground;  // Alt with a key: nothing to type
-        return {Key{Key::Other}};
+        return endSequence();  // Alt with a key: nothing to type
       }
       return {};
     case State::Csi:
-      if (byte >= 0x40 && byte <= 0x7E) {
-        state_ = State::Ground;
-        return {Key{Key::Other}};
-      }
+      if (byte >= 0x40 && byte <= 0x7E) return endSequence();
       if (byte < 0x20 || byte > 0x7E) {  // not a sequence after all
         state_ = State::Ground;
         return feed(byte);
       }
       return {};
     case State::Ss3:
+      return endSequence();
+    case State::Known:
+      if (known(true)) return {};
       state_ = State::Ground;
-      return {Key{Key::Other}};
+      if (byte >= 0x40 && byte <= 0x7E) return {Key{Key::Other}};  // it ended here all the same
+      {
+        std::vector<Key> keys{Key{Key::Other}};
+        for (const Key& k : feed(byte)) keys.push_back(k);
+        return keys;
+      }
     case State::Utf8:
       if ((byte & 0xC0) != 0x80) {
         state_ = State::Ground;
@@ -56,6 +91,7 @@ std::vector<Key> KeyDecoder::feed(unsigned char byte) {
   if (byte == 0x7F || byte == 0x08) return {Key{Key::Backspace}};
   if (byte == 0x1B) {
     state_ = State::Escape;
+    sequence_ = "\x1b";
     return {};
   }
   if (byte < 0x20) return {Key{Key::Other}};

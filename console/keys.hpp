@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace console {
@@ -21,14 +22,23 @@ struct Key {
 // reader calls flush() when no byte followed it soon enough.
 class KeyDecoder {
  public:
+  // A key sequence of the terminal's own (from terminfo), beginning with Esc: read as one
+  // key even where it does not follow the usual shape of a sequence.
+  void addSequence(std::string_view sequence);
   std::vector<Key> feed(unsigned char byte);
   // What a pending partial sequence means when nothing more is coming.
   std::vector<Key> flush();
   bool pending() const { return state_ != State::Ground; }
 
  private:
-  enum class State { Ground, Escape, Csi, Ss3, Utf8 };
+  enum class State { Ground, Escape, Csi, Ss3, Known, Utf8 };
+  // Whether the bytes of the sequence so far are one of the terminal's keys, or begin one.
+  bool known(bool asPrefix) const;
+  std::vector<Key> endSequence();
+
   State state_ = State::Ground;
+  std::vector<std::string> sequences_;
+  std::string sequence_;
   char32_t codePoint_ = 0;
   int utf8Left_ = 0;
   bool afterCarriageReturn_ = false;

@@ -8,8 +8,16 @@ namespace console {
 std::string readLine(Screen& screen, Host& host, size_t limit, bool escapeClears) {
   LineEditor editor(limit, escapeClears);
   host.awaitInput();
+  bool typed = false;
   for (;;) {
-    Key key = host.readKey();
+    Key key{Key::Enter};
+    try {
+      key = host.readKey();
+    } catch (const SessionEnd& end) {
+      // A last line without its line end still answers: the input ends at the next question.
+      if (end.reason != SessionEnd::EndOfInput || !typed) throw;
+    }
+    typed = true;
     switch (editor.handle(key)) {
       case LineEditor::Result::Inserted:
         screen.put(editor.text().back());

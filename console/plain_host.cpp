@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
 #include <string>
 
 #include "console/signals.hpp"
@@ -22,8 +21,11 @@ PlainHost::PlainHost(const Screen& screen, int inputFd, int outputFd)
 }
 
 void PlainHost::awaitInput() {
-  // Nobody reads the pages any more: the program ends as a pipe writer does.
-  if (!writePage() && errno == EPIPE) throw SessionEnd{SessionEnd::Signal, SIGPIPE};
+  if (!writePage()) {
+    int error = errno;
+    signals::check();  // a signal that came while the page was held up ends the program
+    throw SessionEnd{SessionEnd::OutputError, 0, error};
+  }
   // Such a terminal made the user press Enter after a single-key answer; that Enter, and
   // whatever else was typed on the line, answers no question.
   if (lineTerminal_)
@@ -35,10 +37,14 @@ bool PlainHost::writePage() {
   for (size_t sent = 0; sent < page.size();) {
     ssize_t n = ::write(out_, page.data() + sent, page.size() - sent);
     if (n < 0 && errno == EINTR) {
-      signals::check();
+      // A reader that does not read must not keep a signal from ending the program.
+      if (signals::terminating()) return false;
       continue;
     }
-    if (n <= 0) return false;
+    if (n <= 0) {
+      if (n == 0) errno = EIO;
+      return false;
+    }
     sent += static_cast<size_t>(n);
   }
   return true;
@@ -76,7 +82,9 @@ Key PlainHost::readKey() {
 void PlainHost::finish() {
   if (finished_) return;
   finished_ = true;
-  writePage();
+  // Ending by a signal: the page is not written again to a reader that may not read it.
+  if (signals::terminating()) return;
+  if (!writePage()) lostOutput_ = signals::terminating() ? 0 : errno;
 }
 
 }  // namespace console

@@ -22,9 +22,11 @@ class PlainHost : public Host {
   void bell() override {}
   void tone(int, int) override {}
   void finish() override;
+  int lostOutput() const override { return lostOutput_; }
 
  private:
-  // False when the page could not be written (errno tells why).
+  // False when the page could not be written (errno tells why), or a terminating signal
+  // came while the write was held up.
   bool writePage();
 
   const Screen& screen_;
@@ -34,6 +36,7 @@ class PlainHost : public Host {
   std::deque<Key> keys_;
   bool ended_ = false;
   bool finished_ = false;
+  int lostOutput_ = 0;
   // Keys come from a terminal that hands them over a line at a time (its own line editing).
   bool lineTerminal_ = false;
   // The last key read was not Enter: the rest of its line is still to come.

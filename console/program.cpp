@@ -1,14 +1,18 @@
 #include "console/program.hpp"
 
+#include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <clocale>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "console/plain_host.hpp"
@@ -25,7 +29,37 @@ void handOver(std::string_view name) {
                name.data(), std::strerror(errno));
 }
 
+namespace {
+
+// Descriptors 0, 1 and 2 that were closed at start are opened before anything else opens a
+// file, so that none of the program's own files (the wake-up pipe, a printer) takes their
+// place. On /dev/null read-only: input from it ends at once, and a page written to it fails
+// as one written to a closed descriptor does, and is reported.
+void openStandardDescriptors() {
+  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd)
+    if (::fcntl(fd, F_GETFD) < 0 && errno == EBADF) {
+      int opened = ::open("/dev/null", O_RDONLY);
+      if (opened > fd) {
+        ::dup2(opened, fd);
+        ::close(opened);
+      }
+    }
+}
+
+[[noreturn]] void endBySignal(int signal) {
+  std::signal(signal, SIG_DFL);
+  sigset_t only{};
+  sigemptyset(&only);
+  sigaddset(&only, signal);
+  ::sigprocmask(SIG_UNBLOCK, &only, nullptr);
+  std::raise(signal);
+  std::_Exit(128 + signal);  // a signal whose default action does not end the process
+}
+
+}  // namespace
+
 int runProgram(std::string_view name, int textRows, const ProgramBody& body) {
+  openStandardDescriptors();
   // Only the character type follows the user's locale (for the frame glyphs); numbers are
   // always read and written with a decimal point.
   std::setlocale(LC_CTYPE, "");
@@ -35,28 +69,37 @@ int runProgram(std::string_view name, int textRows, const ProgramBody& body) {
   std::unique_ptr<Host> host =
       terminal ? makeTerminalHost(screen) : std::make_unique<PlainHost>(screen);
   std::string label(name);
+  Ending ending = Ending::Normal;
+  std::optional<SessionEnd> end;
   try {
-    Ending ending = body(screen, *host);
-    host->finish();
-    if (ending == Ending::HandOver) handOver(label);
-    return 0;
-  } catch (const SessionEnd& end) {
-    host->finish();
-    switch (end.reason) {
-      case SessionEnd::EndOfInput:
-        std::fprintf(stderr, "%s: input ended before the program did\n", label.c_str());
-        return 1;
-      case SessionEnd::Interrupt: return 130;
-      case SessionEnd::Signal:
-        std::signal(end.signal, SIG_DFL);
-        std::raise(end.signal);
-        return 128 + end.signal;
-    }
+    ending = body(screen, *host);
+  } catch (const SessionEnd& e) {
+    end = e;
   } catch (const std::exception& error) {
     host->finish();
     std::fprintf(stderr, "%s: %s\n", label.c_str(), error.what());
+    return 70;
   }
-  return 70;
+  host->finish();
+
+  // A signal that ended the session, or came while the last page was held up, ends the
+  // program by that signal, so that its caller sees what ended it.
+  if (end && end->reason == SessionEnd::Signal)
+    endBySignal(end->signal);
+  if (int signal = signals::terminating()) endBySignal(signal);
+
+  int lost = end && end->reason == SessionEnd::OutputError ? end->error : host->lostOutput();
+  if (lost == EPIPE) endBySignal(SIGPIPE);  // nobody reads the pages any more
+  if (lost != 0) {
+    std::fprintf(stderr, "%s: cannot write the page: %s\n", label.c_str(), std::strerror(lost));
+    return 74;
+  }
+  if (end) {
+    std::fprintf(stderr, "%s: input ended before the program did\n", label.c_str());
+    return 1;
+  }
+  if (ending == Ending::HandOver) handOver(label);
+  return 0;
 }
 
 }  // namespace console

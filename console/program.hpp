@@ -18,7 +18,8 @@ enum class Ending {
 using ProgramBody = std::function<Ending(Screen&, Host&)>;
 
 // Sets up the host, runs the body, and returns the exit status (0 normal, 1 end of input,
-// 130 Ctrl-C); a terminating signal ends the process by that signal.
+// 74 pages that could not be written, 70 an internal error); Ctrl-C and the other
+// terminating signals end the process by that signal.
 int runProgram(std::string_view name, int textRows, const ProgramBody& body);
 
 // Replaces this process with MENU from PATH; returns only when it could not be started,

@@ -13,6 +13,14 @@ namespace console::signals {
 
 namespace {
 
+// Signals whose default action ends the process, other than the faults below, SIGPIPE and
+// SIGXFSZ: each ends the program by the same signal once the terminal is restored.
+constexpr int endingSignals[] = {SIGINT,  SIGTERM, SIGHUP,    SIGQUIT,   SIGUSR1, SIGUSR2,
+                                 SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU,   SIGPWR,  SIGSTKFLT,
+                                 SIGIO};
+// Faults: the terminal is restored from the handler itself, since the program cannot go on.
+constexpr int crashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS};
+
 volatile std::sig_atomic_t terminatingSignal = 0;
 volatile std::sig_atomic_t resized = 0;
 volatile std::sig_atomic_t suspended = 0;
@@ -69,18 +77,21 @@ bool ignored(int signal) {
 void install(bool terminal) {
   if (wakePipe[0] < 0 && ::pipe2(wakePipe, O_CLOEXEC | O_NONBLOCK) != 0)
     wakePipe[0] = wakePipe[1] = -1;
-  // nohup and background jobs start a program with these ignored; keep them so.
-  for (int s : {SIGINT, SIGHUP, SIGQUIT})
+  // nohup and background jobs start a program with some of these ignored; keep them so.
+  for (int s : endingSignals)
     if (!ignored(s)) handle(s, onTerminate);
-  handle(SIGTERM, onTerminate);
+  for (int s = SIGRTMIN; s <= SIGRTMAX; ++s)
+    if (!ignored(s)) handle(s, onTerminate);
   // A printer that goes away (a pipe whose reader ended) is a device error to report; by
   // default it would end the program at once, with the terminal still in the program's modes.
   if (!ignored(SIGPIPE)) handle(SIGPIPE, onBrokenPipe);
+  // A printout past the user's file-size limit: the write fails with EFBIG, a printer error.
+  handle(SIGXFSZ, SIG_IGN);
   if (terminal) {
     handle(SIGWINCH, onResize);
     handle(SIGCONT, onResize);
     if (!ignored(SIGTSTP)) handle(SIGTSTP, onSuspend);
-    for (int s : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) handle(s, onCrash, SA_RESETHAND);
+    for (int s : crashSignals) handle(s, onCrash, SA_RESETHAND);
   }
 }
 
@@ -131,7 +142,6 @@ void check() {
   while (wakePipe[0] >= 0 && ::read(wakePipe[0], drain, sizeof drain) > 0) {
   }
   int signal = terminatingSignal;
-  if (signal == SIGINT) throw SessionEnd{SessionEnd::Interrupt, signal};
   if (signal != 0) throw SessionEnd{SessionEnd::Signal, signal};
 }
 

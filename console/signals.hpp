@@ -4,14 +4,15 @@
 
 namespace console::signals {
 
-// Interrupt, terminate, hang-up and quit; with `terminal` also resize, continue, suspend,
-// a broken pipe (the write fails instead) and the crash signals (which call the restore
-// function, then end the program as before).
-// A hang-up, interrupt or quit that was ignored when the program started stays ignored.
+// Every signal whose default action ends the process is recorded, to end the program by it
+// once the terminal is restored; a broken pipe and a file past its size limit make the write
+// fail instead. With `terminal` also resize, continue, suspend, and the crash signals (which
+// call the restore function, then end the program as before).
+// A signal that was ignored when the program started stays ignored.
 void install(bool terminal);
 int wakeFd();
 
-// The terminating signal received (SIGINT, SIGTERM, SIGHUP, SIGQUIT), or 0.
+// The terminating signal received (SIGINT, SIGTERM, SIGHUP, SIGUSR1, ...), or 0.
 int terminating();
 // Whether a resize (or a continue after a stop) or a suspend request came since the last
 // call.

@@ -128,6 +128,13 @@ class TerminalHost : public Host {
       use_default_colors();
       colours_ = COLORS;
     }
+    // Every key the terminal's description names reads as one key, typing nothing.
+    for (int i = 0; strnames[i] != nullptr; ++i) {
+      std::string_view name = strnames[i];
+      if (!name.starts_with('k') || name == "kmous") continue;
+      char* value = tigetstr(name.data());
+      if (value != nullptr && value != reinterpret_cast<char*>(-1)) decoder_.addSequence(value);
+    }
     prepareCrashRestore();
     drawPage();  // signals wait for the first question: nothing is thrown from here
     refresh();
@@ -149,6 +156,7 @@ class TerminalHost : public Host {
   void resize();
   void suspend();
   void prepareCrashRestore();
+  void take(const std::vector<Key>& keys);
   void leavePageOnNormalScreen();
   bool fits() const { return LINES >= Screen::height && COLS >= Screen::width; }
 
@@ -163,6 +171,7 @@ class TerminalHost : public Host {
   std::deque<Key> keys_;
   bool ended_ = false;
   bool finished_ = false;
+  bool droppedKey_ = false;  // since the page last became too small
 };
 
 short TerminalHost::pairFor(int foreground, int background) {
@@ -227,6 +236,7 @@ void TerminalHost::drawPage() {
               std::min<int>(COLS, static_cast<int>(tooSmallNotice.size())));
     return;
   }
+  droppedKey_ = false;
   // A program that keeps its soft-key line has no part in row 25: it is left to the terminal.
   for (int row = 1; row <= screen_.textRows(); ++row)
     for (int column = 1; column <= Screen::width; ++column) {
@@ -288,11 +298,11 @@ Key TerminalHost::readKey() {
     if (got == signals::Wait::Woken) continue;
     if (got == signals::Wait::End || (got == signals::Wait::Byte && byte == ctrlD)) ended_ = true;
     if (got != signals::Wait::Byte || ended_) {
-      for (const Key& k : decoder_.flush()) keys_.push_back(k);
+      take(decoder_.flush());
       continue;
     }
     // Only when the terminal sends Ctrl-C as a byte rather than as a signal.
-    if (byte == ctrlC) throw SessionEnd{SessionEnd::Interrupt, SIGINT};
+    if (byte == ctrlC) throw SessionEnd{SessionEnd::Signal, SIGINT};
     // Ctrl-L draws the page afresh, as in most terminal programs: what another process wrote
     // over it (a background job, a message) goes.
     if (byte == ctrlL && !decoder_.pending()) {
@@ -301,8 +311,19 @@ Key TerminalHost::readKey() {
       refresh();
       continue;
     }
-    for (const Key& k : decoder_.feed(byte)) keys_.push_back(k);
+    take(decoder_.feed(byte));
   }
+}
+
+void TerminalHost::take(const std::vector<Key>& keys) {
+  if (keys.empty()) return;
+  if (fits()) {
+    keys_.insert(keys_.end(), keys.begin(), keys.end());
+    return;
+  }
+  // Behind the too-small notice the user cannot see the question: nothing typed answers it.
+  if (!droppedKey_) beep();
+  droppedKey_ = true;
 }
 
 void TerminalHost::bell() {

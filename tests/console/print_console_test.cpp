@@ -136,10 +136,12 @@ TEST(PrintConsole, DateAndTime) {
   EXPECT_EQ(s.con.time(), "07:03:09");
 }
 
-TEST(PrintConsole, EndOfInputEndsTheSession) {
-  PrintSession s("12");  // no Enter
+TEST(PrintConsole, EndOfInputEndsTheSessionAfterALastLineWithoutItsEnd) {
+  PrintSession s("12");  // no Enter: still the answer
+  EXPECT_EQ(s.con.askNumber("F"), 12.0f);
+  EXPECT_EQ(s.screen.rowText(1), "F? 12");
   try {
-    s.con.askNumber("F");
+    s.con.askNumber("G");
     FAIL() << "the question returned";
   } catch (const SessionEnd& end) {
     EXPECT_EQ(end.reason, SessionEnd::EndOfInput);

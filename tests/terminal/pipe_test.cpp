@@ -63,7 +63,7 @@ TEST_F(ThroughAPipe, QuendralHandsOverToMenuWhichGetsTheRestOfTheInput) {
 }
 
 TEST_F(ThroughAPipe, InputEndingEarlyEndsWithStatusOneAndOneLineOnStandardError) {
-  for (std::string_view input : {"", "y\n", "y\n12"}) {
+  for (std::string_view input : {"", "y\n"}) {
     SCOPED_TRACE(std::string(input));
     Finished result = run("quendral", input);
     EXPECT_EQ(result.exitStatus, 1);
@@ -73,8 +73,14 @@ TEST_F(ThroughAPipe, InputEndingEarlyEndsWithStatusOneAndOneLineOnStandardError)
     ASSERT_FALSE(written.empty());
     // The page as it stood when the input ended.
     std::string last = written.back()[23];
-    EXPECT_TRUE(last.ends_with(input.ends_with("12") ? "? 12" : "?")) << last;
+    EXPECT_TRUE(last.ends_with("?")) << last;
   }
+}
+
+TEST_F(ThroughAPipe, ALastLineWithoutItsLineEndStillAnswers) {
+  Finished result = run("quendral", "y\n8\nY");
+  EXPECT_EQ(result.exitStatus, 0) << result.err;
+  EXPECT_NE(result.out.find("TERMINATE THE PROGRAM  <Y/N> ? Y\n"), std::string::npos) << result.out;
 }
 
 // Endless answers into a program whose reader has gone: it must end as a pipe writer does,
