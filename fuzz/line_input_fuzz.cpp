@@ -36,7 +36,11 @@ bool typable(char32_t c) {
 class FuzzHost : public console::Host {
  public:
   FuzzHost(const console::Screen& screen, const uint8_t* data, size_t size)
-      : screen_(screen), data_(data), size_(size) {}
+      : screen_(screen), data_(data), size_(size) {
+    // A terminal's own sequences too, as a description such as the Linux console's gives them.
+    for (const char* sequence : {"\x1b[[A", "\x1b[[E", "\x1b[2~", "\x1bOM", "\x1b[M"})
+      decoder_.addSequence(sequence);
+  }
 
   void present() override { checkCursor(); }
   void awaitInput() override { checkCursor(); }

@@ -44,6 +44,29 @@ TEST(KeyDecoder, BytesToKeys) {
   for (const Case& c : cases) EXPECT_EQ(decode(c.bytes), c.keys) << c.name;
 }
 
+// Sequences the terminal's description names are one key each, even where they do not end
+// as the usual shape would have it; everything else decodes as before.
+TEST(KeyDecoder, TheTerminalsOwnSequencesAreOneKeyEach) {
+  const std::pair<std::string, std::vector<Key>> cases[] = {
+      {"\x1b[[A\x1b[[E", {other, other}},           // the Linux console's F1 and F5
+      {"\x1b[[Ax", {other, ch('x')}},
+      {"\x1b[[Z", {other}},                          // not one of its keys: still no letter
+      {"\x1b[[\x01", {other, other}},
+      {"\x1b[A\x1bOP\x1b[1;5C", {other, other, other}},
+      {"\x1b[[", {other}},                           // cut short
+  };
+  for (const auto& [bytes, keys] : cases) {
+    KeyDecoder d;
+    for (const char* sequence : {"\x1b[[A", "\x1b[[B", "\x1b[[E", "\x1b[A", "\x1bOP", "\x7f"})
+      d.addSequence(sequence);
+    std::vector<Key> got;
+    for (char c : bytes)
+      for (const Key& k : d.feed(static_cast<unsigned char>(c))) got.push_back(k);
+    for (const Key& k : d.flush()) got.push_back(k);
+    EXPECT_EQ(got, keys) << bytes.substr(1);
+  }
+}
+
 TEST(KeyDecoder, AnEscapeWaitsForTimeOrTheNextByte) {
   KeyDecoder d;
   EXPECT_TRUE(d.feed(0x1b).empty());

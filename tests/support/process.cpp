@@ -108,6 +108,35 @@ Finished runPiped(const std::vector<std::string>& argv, std::string_view input,
   return result;
 }
 
+int spawn(const std::vector<std::string>& argv, int in, int out, int err) {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, in, 0);
+  posix_spawn_file_actions_adddup2(&actions, out, 1);
+  posix_spawn_file_actions_adddup2(&actions, err, 2);
+  std::vector<std::string> args = argv;
+  std::vector<char*> argp = pointers(args);
+  pid_t pid = 0;
+  int failed = posix_spawnp(&pid, argp[0], &actions, nullptr, argp.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (failed != 0) throw std::runtime_error("cannot start " + argv[0]);
+  return pid;
+}
+
+std::optional<Finished> waitEnded(int pid, std::chrono::milliseconds timeout) {
+  int status = 0;
+  bool ended = waitUntil([&] { return ::waitpid(pid, &status, WNOHANG) == pid; }, timeout);
+  if (!ended) {
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, &status, 0);
+    return std::nullopt;
+  }
+  Finished result;
+  if (WIFEXITED(status)) result.exitStatus = WEXITSTATUS(status);
+  if (WIFSIGNALED(status)) result.signal = WTERMSIG(status);
+  return result;
+}
+
 std::filesystem::path builtProgram(std::string_view name) {
   const char* bin = std::getenv("SUITE_BIN");
   if (bin == nullptr) throw std::runtime_error("SUITE_BIN is not set");
@@ -170,6 +199,20 @@ bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds time
     if (std::chrono::steady_clock::now() > deadline) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(40));
   }
+}
+
+bool waitUntilBlockedIn(int pid, std::string_view where) {
+  auto blockedIn = [&] {
+    std::ifstream wchan("/proc/" + std::to_string(pid) + "/wchan");
+    std::string function;
+    wchan >> function;
+    if (function.empty() || function == "0") {
+      std::this_thread::sleep_for(std::chrono::milliseconds(500));
+      return true;
+    }
+    return function.ends_with(where);
+  };
+  return waitUntil(blockedIn);
 }
 
 }  // namespace suite_test

@@ -25,6 +25,13 @@ struct Finished {
 Finished runPiped(const std::vector<std::string>& argv, std::string_view input,
                   const std::map<std::string, std::string>& environment = {});
 
+// Starts argv[0] (looked up on PATH) with standard input, output and error on the given
+// descriptors, and returns its process id; the caller waits for it with waitEnded.
+int spawn(const std::vector<std::string>& argv, int in, int out, int err);
+// How the process ended, or nothing when it has not ended within `timeout` (then it is
+// killed, so that no test leaves it behind).
+std::optional<Finished> waitEnded(int pid, std::chrono::milliseconds timeout);
+
 // The directory of the built programs (SUITE_BIN), and one program in it.
 std::filesystem::path builtProgram(std::string_view name);
 
@@ -57,5 +64,9 @@ std::vector<std::vector<std::string>> plainPages(std::string_view out);
 // Polls `done` every few milliseconds until it holds or the time is up.
 bool waitUntil(const std::function<bool()>& done,
                std::chrono::milliseconds timeout = std::chrono::seconds(15));
+
+// Waits until the process is blocked in the kernel function named `where` (its end, as in
+// /proc/PID/wchan). Where the kernel does not tell, a moment's wait has to do.
+bool waitUntilBlockedIn(int pid, std::string_view where);
 
 }  // namespace suite_test

@@ -1,6 +1,10 @@
 // The built programs through pipes: plain pages, exit statuses, no escape codes.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -114,6 +118,62 @@ TEST_F(ThroughAPipe, AnEscThenTheNextAnswerAreTwoKeys) {
   result = run("quendral", "y\n\x1b[A\x1bOP8\nY\n");
   EXPECT_EQ(result.exitStatus, 0);
   EXPECT_NE(result.out.find("TERMINATE THE PROGRAM  <Y/N> ? Y\n"), std::string::npos) << result.out;
+}
+
+// A reader that does not read: the program blocks writing a page, and every terminating
+// signal must still end it at once, by that signal, with nothing on standard error (no
+// exception thrown out of the end of the program).
+TEST_F(ThroughAPipe, ASignalEndsAProgramWhoseOutputIsHeldUp) {
+  std::string answers;
+  for (int i = 0; i < 2000; ++i) answers += "y\n";  // far more pages than a pipe holds
+  dir.write("answers", answers);
+  for (int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM,
+                     SIGPROF, SIGXCPU, SIGPWR, SIGRTMIN}) {
+    SCOPED_TRACE(strsignal(signal));
+    int in = ::open((dir / "answers").c_str(), O_RDONLY | O_CLOEXEC);
+    int err = ::open((dir / "stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    int out[2];
+    ASSERT_EQ(::pipe2(out, O_CLOEXEC), 0);
+    int pid = spawn({builtProgram("quendral").string()}, in, out[1], err);
+    ::close(in);
+    ::close(err);
+    ::close(out[1]);
+    ASSERT_TRUE(waitUntilBlockedIn(pid, "pipe_write"));
+    ::kill(pid, signal);
+    std::optional<Finished> ended = waitEnded(pid, std::chrono::seconds(5));
+    if (!ended) {
+      ::kill(pid, signal);  // today's second signal, which must not abort it either
+      ended = waitEnded(pid, std::chrono::seconds(5));
+    }
+    ::close(out[0]);
+    ASSERT_TRUE(ended.has_value()) << "still running";
+    EXPECT_EQ(ended->signal, signal);
+    EXPECT_EQ(dir.read("stderr"), "");
+  }
+}
+
+// Standard descriptors that are closed or cannot be written: end of input, or the pages'
+// fault reported on standard error with a status of its own; never a wait for ever.
+TEST_F(ThroughAPipe, ClosedOrFullStandardDescriptors) {
+  struct Case {
+    const char* redirection;
+    int status;
+    std::string err;
+  };
+  const Case cases[] = {
+      {"<&-", 1, "quendral: input ended before the program did\n"},
+      {">&-", 74, "quendral: cannot write the page: Bad file descriptor\n"},
+      {">/dev/full", 74, "quendral: cannot write the page: No space left on device\n"},
+      {"2>&- >/dev/null", 0, ""},  // the message that MENU is missing has nowhere to go
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.redirection);
+    std::string script = "printf 'y\\n8\\nY\\n' | timeout 10 \"$0\" " +
+                         std::string(c.redirection) + "; echo \"status $?\" >&2";
+    Finished result = runPiped({"sh", "-c", script, builtProgram("quendral").string()}, "",
+                               {{"PATH", "/usr/bin:/bin"}});
+    EXPECT_EQ(result.err, c.err + "status " + std::to_string(c.status) + "\n");
+  }
 }
 
 }  // namespace

@@ -5,10 +5,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "tests/support/process.hpp"
 #include "tests/terminal/on_terminal.hpp"
@@ -112,6 +114,9 @@ const Ending endings[] = {
     {"Sigterm", false, sendSignal(SIGTERM), "143\n"},
     {"Sighup", false, sendSignal(SIGHUP), "129\n"},
     {"Sigquit", false, sendSignal(SIGQUIT), "131\n"},
+    {"Sigusr1", false, sendSignal(SIGUSR1), "138\n"},
+    {"Sigalrm", false, sendSignal(SIGALRM), "142\n"},
+    {"Sigpwr", false, sendSignal(SIGPWR), "158\n"},
     {"CrashSignal", false, sendSignal(SIGSEGV), "139\n"},
     {"EndOfInput", false, pressKey("C-d"), "1\n"},
 };
@@ -176,6 +181,23 @@ TEST_F(OnTerminal, ResizesRedrawThePageAndTooSmallShowsANotice) {
   tmux.type("8");
   tmux.press("Enter");
   EXPECT_TRUE(tmux.waitFor(terminationQuestion)) << tmux.screen();
+}
+
+// Behind the too-small notice the question cannot be seen: what is typed there answers
+// nothing, and the half-typed answer is still there once the page shows again.
+TEST_F(OnTerminal, KeysTypedWhileTheTerminalIsTooSmallAreDropped) {
+  TmuxSession& tmux = startAtMenu();
+  tmux.resize(60, 20);
+  ASSERT_TRUE(tmux.waitFor("Terminal too small: 80 x 25 needed")) << tmux.screen();
+  tmux.press("BSpace");
+  tmux.press("BSpace");
+  tmux.type("8");
+  tmux.press("Enter");
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  tmux.resize(80, 25);
+  ASSERT_TRUE(tmux.waitFor("MAIN MENU")) << tmux.screen();
+  EXPECT_EQ(tmux.line(24), "           Which one do you wish to try   <1,2,3,4,5,6,7 or 8>  ? 12");
+  EXPECT_EQ(tmux.screen().find(terminationQuestion), std::string::npos);
 }
 
 TEST_F(OnTerminal, CtrlZSuspendsWithTheTerminalRestoredAndFgRedraws) {
@@ -281,6 +303,22 @@ TEST_F(OnTerminal, LineEditingTakesEscBackspaceAndIgnoresArrowsAndFunctionKeys) 
   tmux.press("Enter");
   EXPECT_EQ(status(), "0\n");
   expectTerminalAsFound();
+}
+
+// The keys of a terminal whose sequences do not follow the usual shape, as the terminal's
+// description gives them: the Linux console's F1 to F5 are Esc [ [ A to Esc [ [ E.
+TEST_F(OnTerminal, FunctionKeysOfTheLinuxConsoleTypeNothing) {
+  TmuxSession& tmux = start("terminal_demo", "TERM=linux");
+  ASSERT_TRUE(tmux.waitFor("Type: ")) << tmux.screen();
+  tmux.type("d");
+  for (char key : std::string_view("ABCDE")) tmux.type(std::string("\x1b[[") + key);
+  tmux.type("\x1b[1~\x1b[4~");  // Home and End there
+  tmux.type("e");
+  tmux.press("Enter");
+  ASSERT_TRUE(tmux.waitFor("Enter to end: ")) << tmux.screen();
+  EXPECT_EQ(tmux.line(6), "[de]");
+  tmux.press("Enter");
+  EXPECT_EQ(status(), "0\n");
 }
 
 // On a terminal of just 25 rows the last page keeps its row 25 after the program: the
