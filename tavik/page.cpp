@@ -1,0 +1,74 @@
+#include "tavik/page.hpp"
+
+#include "console/colours.hpp"
+#include "console/format.hpp"
+
+namespace tavik {
+
+using console::WriteConsole;
+
+void NewPage(WriteConsole& con) {
+  con.setBackground(console::colour::blue);
+  con.clear();
+}
+
+void ShowProgramTitle(WriteConsole& con) {
+  con.writeLine();
+  con.writeLine(" Tavik v1.7");
+  con.writeLine();
+}
+
+void Beep(WriteConsole& con) {
+  con.tone(800, 50);
+}
+
+void PromptMainMenu(WriteConsole& con) {
+  con.writeLine();
+  con.write(" <enter> for Main Menu...");
+  con.waitEnter();
+}
+
+void PromptMoreData(WriteConsole& con) {
+  con.writeLine();
+  con.write(" <enter> for more data...");
+  con.waitEnter();
+}
+
+double EnterFrequency(WriteConsole& con, std::string_view prompt) {
+  for (;;) {
+    con.write(prompt);
+    double frequency = con.readReal();
+    if (frequency >= 30) {
+      Beep(con);
+      con.writeLine(" Entry error!  Must be < 30");
+    } else if (frequency <= 0) {
+      Beep(con);
+      con.writeLine(" Entry error!  Must be > 0");
+    } else {
+      return frequency;
+    }
+    con.writeLine();
+  }
+}
+
+void EnterDesignFrequency(WriteConsole& con, DesignState& state) {
+  state.designFrequency = EnterFrequency(con, " Enter design frequency <mhz>: ");
+}
+
+void ShowFrequencyHeader(WriteConsole& con, const DesignState& state) {
+  con.writeLine();
+  con.write(" freq  : ");
+  con.writeReal(state.designFrequency, 3, 3);
+  con.writeLine(" mhz");
+  con.write(" lambda: ");
+  con.writeReal(state.wavelength, 3, 3);
+  con.writeLine(" meters");
+  con.writeLine();
+}
+
+std::string dimension(double feet, std::string_view feetText) {
+  return console::fixedReal(feet, 3, 2) + std::string(feetText) +
+         console::fixedReal(feet / 3.28, 3, 2) + " m>";
+}
+
+}  // namespace tavik
