@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "console/format.hpp"
@@ -57,7 +58,11 @@ bool parseWhole(std::string_view word, long long& value) {
   if (!allDigits(withoutSign(word))) return false;
   std::string_view text = word[0] == '+' ? word.substr(1) : word;
   auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-  return result.ec == std::errc() && result.ptr == text.data() + text.size();
+  // However many digits it has, it is a number: the largest of its sign stands for it.
+  if (result.ec == std::errc::result_out_of_range)
+    value = text[0] == '-' ? std::numeric_limits<long long>::min()
+                           : std::numeric_limits<long long>::max();
+  return true;
 }
 
 void WriteConsole::writeLine(std::string_view text) {

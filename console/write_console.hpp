@@ -50,7 +50,8 @@ class WriteConsole {
 std::string_view firstWord(std::string_view line);
 // A real: sign, digits with an optional point and fraction, an optional exponent.
 bool parseReal(std::string_view word, double& value);
-// A whole number: sign and decimal digits.
+// A whole number: sign and decimal digits; one beyond the range of a long long reads as the
+// largest of its sign.
 bool parseWhole(std::string_view word, long long& value);
 
 }  // namespace console

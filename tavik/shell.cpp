@@ -134,9 +134,10 @@ void AboutScreen(WriteConsole& con, DesignState&) {
   con.writeLine();
   con.writeLine(" Designs for HF wire antennas, with every length in feet and metres.");
   con.writeLine();
-  con.writeLine(" Station calculators: sunrise and sunset, L-C-F, solar flux,");
-  con.writeLine(" quarter-wave matching sections and transmission lines.");
-  con.writeLine(" Part of the Antenna Suite, with QUENDRAL, ORVA and NURIK.");
+  con.writeLine(" Station calculators: sunrise and sunset, L-C-F, solar flux, lines.");
+  con.writeLine();
+  con.writeLine(" Part of the Antenna Suite, with QUENDRAL, ORVA and NURIK:");
+  con.writeLine(" four programs for radio amateurs who build their own antennas.");
   con.writeLine();
   con.writeLine(" Cut every wire a little long, then trim it to resonance in place.");
   con.writeLine();
@@ -144,7 +145,7 @@ void AboutScreen(WriteConsole& con, DesignState&) {
   con.writeLine();
   con.writeLine(" Questions and reports: see the README of the Antenna Suite.");
   con.writeLine();
-  con.writeLine(" Free software for radio amateurs, shared in the amateur spirit.");
+  con.writeLine(" Free software, shared in the amateur spirit.");
   con.writeLine();
   con.writeLine(" 73, and good DX!");
   PromptMainMenu(con);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -28,6 +29,14 @@ inline Answer key(std::string_view keys) {
   Answer answer("");
   answer.typed = keys;
   return answer;
+}
+
+// A golden page: its rows from row 1, each ended by a newline, up to its last row that is
+// not blank; the blank rows below are added, as Screen::text() has them.
+inline std::string page(std::string_view rows) {
+  std::string text(rows);
+  while (std::count(text.begin(), text.end(), '\n') < console::Screen::height) text += '\n';
+  return text;
 }
 
 class SessionRun {
