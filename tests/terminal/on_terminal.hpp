@@ -5,13 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <thread>
 
 #include "tests/support/process.hpp"
 #include "tests/terminal/tmux_session.hpp"
@@ -20,22 +17,6 @@ namespace suite_test {
 
 // ANSI colour numbers as the terminal shows them.
 constexpr int ansiBlue = 4, ansiBrightCyan = 14, ansiBrightYellow = 11, ansiBrightWhite = 15;
-
-// Waits until the process is blocked in the kernel function named `where` (its end, as in
-// /proc/PID/wchan). Where the kernel does not tell, a moment's wait has to do.
-inline bool waitUntilBlockedIn(int pid, std::string_view where) {
-  auto blockedIn = [&] {
-    std::ifstream wchan("/proc/" + std::to_string(pid) + "/wchan");
-    std::string function;
-    wchan >> function;
-    if (function.empty() || function == "0") {
-      std::this_thread::sleep_for(std::chrono::milliseconds(500));
-      return true;
-    }
-    return function.ends_with(where);
-  };
-  return waitUntil(blockedIn);
-}
 
 class ProgramOnTerminal : public ::testing::Test {
  protected:

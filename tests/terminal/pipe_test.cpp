@@ -1,6 +1,8 @@
 // The built programs through pipes: plain pages, exit statuses, no escape codes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -108,6 +110,30 @@ TEST_F(ThroughAPipe, AnEscThenTheNextAnswerAreTwoKeys) {
   result = run("quendral", "y\n\x1b[A\x1bOP8\nY\n");
   EXPECT_EQ(result.exitStatus, 0);
   EXPECT_NE(result.out.find("TERMINATE THE PROGRAM  <Y/N> ? Y\n"), std::string::npos) << result.out;
+}
+
+// A hard copy past the user's file-size limit is a printer error that the user answers, not
+// the end of the program. (A signal tells the program first; it must not end it.)
+TEST_F(ThroughAPipe, AHardCopyPastTheFileSizeLimitIsAPrinterError) {
+  std::filesystem::path file = dir / "lpt1.txt";
+  Finished result =
+      runPiped({"/bin/sh", "-c", "ulimit -f 1 && exec \"$0\"", builtProgram("quendral").string()},
+               "y\n1\n432\n10\nM\n4\n20\n3\nY\nYA8\nY\n",
+               {{"PATH", (dir / "bin").string()}, {"LPT1", file.string()}});
+  ASSERT_EQ(result.signal, 0) << "ended by signal " << result.signal;
+  EXPECT_EQ(result.exitStatus, 0);
+  std::vector<std::vector<std::string>> written = plainPages(result.out);
+  auto error = std::find_if(written.begin(), written.end(), [](const auto& lines) {
+    return lines[4] == "                          ***** PRINTER ERROR *****";
+  });
+  ASSERT_NE(error, written.end()) << result.out;
+  EXPECT_EQ((*error)[10], "        " + file.string() + ": File too large");
+  ASSERT_NE(error + 1, written.end());
+  EXPECT_EQ((*(error + 1))[1],
+            "                     ***** PROGRAM'S MAIN MENU *****");  // abandoned
+  // The report's start, as far as the limit let it go.
+  std::string printed = dir.read("lpt1.txt").value_or("");
+  EXPECT_TRUE(printed.starts_with("\r\n        Program - QUENDRAL")) << printed;
 }
 
 }  // namespace
