@@ -6,20 +6,26 @@ namespace console {
 
 void Channel::open(std::string_view device) {
   close();
-  abandoned_ = false;
   printerColumn_ = 1;
   if (device == "SCRN:") {
     mode_ = Mode::Screen;
+    return;
+  }
+  mode_ = Mode::Printer;
+  device_ = device;
+  if (portFactory_) {
+    port_ = portFactory_(device);
   } else {
-    mode_ = Mode::Printer;
-    device_ = std::make_unique<Device>(device);
+    port_ = std::make_unique<Device>(device, [this] {
+      if (whileWaiting_) whileWaiting_();
+    });
   }
 }
 
 void Channel::close() {
-  if (mode_ == Mode::Printer && !abandoned_) send("");  // what is still queued goes out
   mode_ = Mode::Closed;
-  device_.reset();
+  port_.reset();
+  portOpen_ = false;
 }
 
 int Channel::column() const {
@@ -57,16 +63,21 @@ void Channel::pageEnd() {
 }
 
 void Channel::send(std::string_view bytes) {
-  if (abandoned_ || !device_) return;
-  bool sent = device_->write(bytes);
-  while (!sent) {
-    if (!handler_) throw DeviceError(device_->name() + " " + device_->error());
-    if (!handler_(device_->error())) {
-      abandoned_ = true;
-      device_->discard();
-      return;
+  while (!bytes.empty()) {
+    if (!portOpen_) portOpen_ = port_->open();
+    std::optional<size_t> taken;
+    if (portOpen_) taken = port_->write(bytes);
+    if (taken) {
+      bytes.remove_prefix(*taken);
+      continue;
     }
-    sent = device_->flush();
+    portOpen_ = false;
+    std::string message = port_->error();
+    if (!handler_) throw DeviceError(device_ + " " + message);
+    if (!handler_(message)) {
+      close();
+      throw PrintoutAbandoned{};
+    }
   }
 }
 

@@ -21,16 +21,23 @@ struct DeviceError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The user gave up the printout: thrown once, by the output that failed, for the report to
+// catch. The channel is closed by then.
+struct PrintoutAbandoned {};
+
 class Channel : public PrintTarget {
  public:
   // Returns true to retry the output that failed, false to abandon the printout.
   using ErrorHandler = std::function<bool(const std::string& message)>;
+  // The port for a printer device name ("LPT1:").
+  using PortFactory = std::function<std::unique_ptr<PrinterPort>(std::string_view device)>;
 
   explicit Channel(Screen& screen) : screen_(screen) {}
 
   // "SCRN:", "LPT1:", "LPT2:", "COM1:" or "COM2:". A printer is opened when the first
   // output goes to it, so an open error reaches the handler like any other.
   void open(std::string_view device);
+  // Never sends or throws: all output has gone out by the time a print returns.
   void close();
   bool isOpen() const { return mode_ != Mode::Closed; }
   bool onPrinter() const { return mode_ == Mode::Printer; }
@@ -39,8 +46,10 @@ class Channel : public PrintTarget {
 
   // Without a handler a device error throws DeviceError, which ends the program.
   void setErrorHandler(ErrorHandler handler) { handler_ = std::move(handler); }
-  // The user gave up on the printer: further output is dropped until the next open.
-  bool abandoned() const { return abandoned_; }
+  // Printers are reached through these ports rather than their devices (for tests).
+  void setPortFactory(PortFactory factory) { portFactory_ = std::move(factory); }
+  // Called while a printer keeps the channel waiting (see Device).
+  void setWhileWaiting(std::function<void()> hook) { whileWaiting_ = std::move(hook); }
 
   int column() const override;
 
@@ -54,10 +63,13 @@ class Channel : public PrintTarget {
 
   Screen& screen_;
   Mode mode_ = Mode::Closed;
-  std::unique_ptr<Device> device_;
+  std::string device_;
+  std::unique_ptr<PrinterPort> port_;
+  bool portOpen_ = false;
   int printerColumn_ = 1;
-  bool abandoned_ = false;
   ErrorHandler handler_;
+  PortFactory portFactory_;
+  std::function<void()> whileWaiting_;
 };
 
 }  // namespace console

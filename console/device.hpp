@@ -1,42 +1,60 @@
-// Printer devices by their DOS names. Output is queued and sent as the device takes it, so a
-// write that fails can be retried later without losing or doubling a byte.
+// Printer devices by their DOS names, and the port through which output channel 1 reaches a
+// printer: the device itself, or whatever a test puts in its place.
 #pragma once
 
+#include <chrono>
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace console {
 
+// How long a printer may keep the program waiting, to open or to take the next byte, before
+// it is "not ready".
+constexpr int printerWaitSeconds = 5;
+
 // The host path for "LPT1:", "LPT2:", "COM1:" or "COM2:": the environment variable of the
 // device's name without the colon (LPT1=/path/to/file), else /dev/lp0, /dev/lp1, /dev/ttyS0,
 // /dev/ttyS1. Nothing for any other name.
 std::optional<std::string> devicePath(std::string_view device);
 
-class Device {
+class PrinterPort {
  public:
-  explicit Device(std::string_view name);
-  ~Device();
+  virtual ~PrinterPort() = default;
+  // False, with error() telling why, when the printer cannot be opened.
+  virtual bool open() = 0;
+  // Sends the start of `bytes`: how many the printer took (at least one), or nothing with
+  // error() telling why. After an error the port is opened again before the next write.
+  virtual std::optional<size_t> write(std::string_view bytes) = 0;
+  virtual std::string error() const = 0;
+};
+
+// The device on the host, opened and written without blocking: no wait lasts longer than
+// printerWaitSeconds. `whileWaiting` is called each time it is about to wait, so that the
+// host can bring the page up to date and act on a resize or Ctrl-Z; a terminating signal
+// ends the wait with SessionEnd.
+class Device : public PrinterPort {
+ public:
+  explicit Device(std::string_view name, std::function<void()> whileWaiting = {});
+  ~Device() override;
   Device(const Device&) = delete;
   Device& operator=(const Device&) = delete;
 
-  // Queues the bytes and sends what can be sent; false when the device reports an error.
-  bool write(std::string_view bytes);
-  // Sends what is still queued, opening the device first if needed; false on an error.
-  bool flush();
-  // Drops what is still queued (the printout was abandoned).
-  void discard() { queued_.clear(); }
-  const std::string& error() const { return error_; }
-  const std::string& name() const { return name_; }
+  bool open() override;
+  std::optional<size_t> write(std::string_view bytes) override;
+  std::string error() const override { return error_; }
 
  private:
-  bool open();
+  using Clock = std::chrono::steady_clock;
+  bool wait(int fd, Clock::time_point deadline);
+  void fail(const std::string& reason);
 
-  std::string name_;
   std::optional<std::string> path_;
   bool create_ = false;  // only a path the user named may be created, never a /dev node
+  std::function<void()> whileWaiting_;
   int fd_ = -1;
-  std::string queued_;
   std::string error_;
 };
 

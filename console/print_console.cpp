@@ -95,7 +95,11 @@ bool parseText(std::string_view text, std::string& value) {
 }
 
 PrintConsole::PrintConsole(Screen& screen, Host& host)
-    : screen_(screen), host_(host), channel_(screen) {}
+    : screen_(screen), host_(host), channel_(screen) {
+  // The page stays up to date while a printer keeps the program waiting, and the host acts
+  // there on a resize or Ctrl-Z as it does while it waits for a key.
+  channel_.setWhileWaiting([this] { host_.present(); });
+}
 
 void PrintConsole::color(int foreground) { screen_.setForeground(foreground); }
 

@@ -17,6 +17,8 @@ class PrintConsole : public PrintTarget {
   static constexpr size_t answerLimit = 255;
 
   PrintConsole(Screen& screen, Host& host);
+  PrintConsole(const PrintConsole&) = delete;  // channel 1 calls back into its console
+  PrintConsole& operator=(const PrintConsole&) = delete;
 
   Screen& screen() { return screen_; }
   Host& host() { return host_; }

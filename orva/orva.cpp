@@ -121,9 +121,8 @@ bool PrinterCheck(PrintConsole& con) {
 
 // The results on channel 1: on the screen, or on the chosen printer with its heading, the
 // drawing and the page end.
-void Report(PrintConsole& con, VeeDesign& vee) {
+void ReportLines(PrintConsole& con, VeeDesign& vee) {
   console::Channel& out = con.channel1();
-  out.open(deviceNames[static_cast<size_t>(vee.deviceChoice)]);
   if (out.onPrinter()) {
     con.cls();
     out.print();
@@ -155,11 +154,21 @@ void Report(PrintConsole& con, VeeDesign& vee) {
   if (out.onPrinter()) {
     for (std::string_view line : drawing) out.print(line);
     out.pageEnd();
-    if (!out.abandoned()) {
-      con.print();
-      con.print();
-      con.print("   Printout Complete...");
-    }
+    con.print();
+    con.print();
+    con.print("   Printout Complete...");
+  }
+}
+
+void Report(PrintConsole& con, VeeDesign& vee) {
+  console::Channel& out = con.channel1();
+  out.open(deviceNames[static_cast<size_t>(vee.deviceChoice)]);
+  try {
+    ReportLines(con, vee);
+  } catch (const console::PrintoutAbandoned&) {
+    // The page as a printout leaves it, without the notice.
+    con.cls();
+    con.print();
   }
   out.close();
   vee.deviceChoice = 0;

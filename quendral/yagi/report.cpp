@@ -28,11 +28,6 @@ std::vector<std::string_view> brokenLines(std::string_view text, size_t width) {
   return lines;
 }
 
-// Once the user has given up the printer, the report stops and the design ends.
-bool abandoned(PrintConsole& con) {
-  return con.channel1().abandoned();
-}
-
 // Opens channel 1 on the printer or the screen; nothing when the user quits.
 std::optional<Next> HardCopyScreen(PrintConsole& con) {
   const std::string stars = "   " + std::string(75, '*');
@@ -64,9 +59,8 @@ std::optional<Next> HardCopyScreen(PrintConsole& con) {
   }
 }
 
-// Mounting 1: the bushing question, the headings and the table. Nothing when the report
-// goes on.
-std::optional<Next> ElementProtrusionPage(PrintConsole& con, RunValues& run) {
+// Mounting 1: the bushing question, the headings and the table.
+void ElementProtrusionPage(PrintConsole& con, RunValues& run) {
   console::Channel& out = con.channel1();
   YagiDesign& d = run.design;
   con.print();
@@ -99,7 +93,6 @@ std::optional<Next> ElementProtrusionPage(PrintConsole& con, RunValues& run) {
   } else {
     out.print();
     out.print();
-    if (abandoned(con)) return Next::MainMenu;
     con.color(brightWhite, blue);
     float inches =
         con.askNumber("         What is the thickness of the shoulder bushing <in ins>  ");
@@ -113,7 +106,6 @@ std::optional<Next> ElementProtrusionPage(PrintConsole& con, RunValues& run) {
     out.print();
   }
   ProtrusionTable(con, run);
-  return std::nullopt;
 }
 
 // The report after the hard-copy choice.
@@ -124,7 +116,6 @@ Next ReportPages(PrintConsole& con, RunValues& run) {
   con.color(yellow, blue);
   con.cls();
   DesignDetailsPage(con, d);
-  if (abandoned(con)) return Next::MainMenu;
   con.color(brightWhite, blue);
   con.locate(24, 18);
   std::string answer = con.askText("Continue with element length  <Y/N/Q(quit)> ");
@@ -137,7 +128,6 @@ Next ReportPages(PrintConsole& con, RunValues& run) {
   con.color(yellow, blue);
   con.cls();
   ElementLengthPage(con, run);
-  if (abandoned(con)) return Next::MainMenu;
   con.color(brightWhite, blue);
   con.locate(24, 4);
   if (d.mounting == MountingType::InsulatedThru) {
@@ -149,10 +139,8 @@ Next ReportPages(PrintConsole& con, RunValues& run) {
       con.color(yellow, blue);
       out.print();
       out.print("      ***** ELEMENT PROTRUSION FROM BUSHING TO END OF ELEMENT *****");
-      if (abandoned(con)) return Next::MainMenu;
-      if (std::optional<Next> end = ElementProtrusionPage(con, run)) return *end;
+      ElementProtrusionPage(con, run);
       out.print("   " + std::string(72, '-'));
-      if (abandoned(con)) return Next::MainMenu;
     }
   }
 
@@ -166,7 +154,6 @@ Next ReportPages(PrintConsole& con, RunValues& run) {
     con.cls();
     con.color(yellow, blue);
     ElementSpacingPage(con, run);
-    if (abandoned(con)) return Next::MainMenu;
     con.color(brightWhite, blue);
   }
 
@@ -177,7 +164,6 @@ Next ReportPages(PrintConsole& con, RunValues& run) {
   con.color(yellow, blue);
   ProgressiveSpacingPage(con, run);
   BoomLengthPage(con, run);
-  if (abandoned(con)) return Next::MainMenu;
 
   con.color(brightWhite, blue);
   con.locate(24, 18);
@@ -223,8 +209,12 @@ bool PrinterErrorScreen(PrintConsole& con, const std::string& message) {
 Next DesignReport(PrintConsole& con, RunValues& run) {
   con.channel1().setErrorHandler(
       [&con](const std::string& message) { return PrinterErrorScreen(con, message); });
-  std::optional<Next> quit = HardCopyScreen(con);
-  Next next = quit ? *quit : ReportPages(con, run);
+  Next next = Next::MainMenu;  // also when the user gives up the printout
+  try {
+    std::optional<Next> quit = HardCopyScreen(con);
+    next = quit ? *quit : ReportPages(con, run);
+  } catch (const console::PrintoutAbandoned&) {
+  }
   con.channel1().setErrorHandler(nullptr);
   return next;
 }

@@ -1,13 +1,10 @@
 #include "orva/orva.hpp"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "tests/support/process.hpp"
 #include "tests/support/session.hpp"
 
 namespace orva {
@@ -31,17 +28,6 @@ struct OrvaRun {
   PrintSession s;
   console::Ending ending = console::Ending::Normal;
   bool ended = false;
-};
-
-// Sets an environment variable for the length of a test.
-struct Setting {
-  Setting(const char* variable, const std::string& value) : name(variable) {
-    ::setenv(name, value.c_str(), 1);
-  }
-  ~Setting() { ::unsetenv(name); }
-  Setting(const Setting&) = delete;
-  Setting& operator=(const Setting&) = delete;
-  const char* name;
 };
 
 const std::string frequencyRow = "        ANTENNA FREQUENCY (1.8 - 450 MHZ) ?";
@@ -281,8 +267,8 @@ std::vector<std::string> printedPage() {
   return lines;
 }
 
-std::vector<std::string> printerLines(const suite_test::TempDir& folder, std::string_view name) {
-  std::string bytes = folder.read(name).value_or("");
+std::vector<std::string> printerLines(const TestPrinter& printer) {
+  const std::string& bytes = printer.paper;
   std::vector<std::string> lines;
   size_t from = 0;
   for (size_t end; (end = bytes.find("\r\n", from)) != std::string::npos; from = end + 2)
@@ -292,10 +278,7 @@ std::vector<std::string> printerLines(const suite_test::TempDir& folder, std::st
 }
 
 TEST(OrvaPrinting, PageOnEachDevice) {
-  suite_test::TempDir folder;
-  const char* const devices[] = {"LPT1", "LPT2", "COM1", "COM2"};
-  Setting lpt1("LPT1", (folder / "LPT1").string()), lpt2("LPT2", (folder / "LPT2").string()),
-      com1("COM1", (folder / "COM1").string()), com2("COM2", (folder / "COM2").string());
+  const char* const devices[] = {"LPT1:", "LPT2:", "COM1:", "COM2:"};
   for (int choice = 1; choice <= 4; ++choice) {
     SCOPED_TRACE(choice);
     OrvaRun r("7.2\n30\n3\n" + std::to_string(choice) + "\n4\n");
@@ -337,56 +320,55 @@ TEST(OrvaPrinting, PageOnEachDevice) {
 )";
     EXPECT_EQ(text(r.page(4)), after);
     EXPECT_EQ(r.s.host.bells(), 0);
-    for (int device = 1; device <= 4; ++device) {
-      std::filesystem::path file = folder / devices[device - 1];
-      EXPECT_EQ(std::filesystem::exists(file), device <= choice) << device;
-    }
-    EXPECT_EQ(printerLines(folder, devices[choice - 1]), printedPage());
+    EXPECT_EQ(r.s.printer.devices, std::vector<std::string>{devices[choice - 1]});
+    EXPECT_EQ(printerLines(r.s.printer), printedPage());
   }
 }
 
 TEST(OrvaPrinting, PrintMenuRefusals) {
-  suite_test::TempDir folder;
-  Setting lpt1("LPT1", (folder / "lpt1").string());
   for (const char* answer : {"0", "", "5", "-1", "2.5", "1.01"}) {
     OrvaRun r(std::string("7.2\n30\n3\n") + answer + "\n");
     ASSERT_EQ(r.pages(), 5u) << answer;
     EXPECT_EQ(r.s.host.bells(), 1) << answer;
     EXPECT_EQ(text(r.page(4)), resultsPage) << answer;
+    EXPECT_TRUE(r.s.printer.devices.empty()) << answer;
   }
-  EXPECT_FALSE(std::filesystem::exists(folder / "lpt1"));
 }
 
-// The operator at the printer: puts it right (creates the folder of the printer file) when
-// the printer message has asked `fixAt` times, then presses the key.
+// The operator at the printer: puts it right (loads paper) when the printer message has
+// asked `fixAt` times, then presses the key.
 class PrinterRepairHost : public console::ScriptHost {
  public:
-  PrinterRepairHost(const console::Screen& screen, std::string_view typed,
-                    std::filesystem::path folder, int fixAt)
-      : ScriptHost(screen, typed), screen_(screen), folder_(std::move(folder)), fixAt_(fixAt) {}
+  PrinterRepairHost(const console::Screen& screen, std::string_view typed, TestPrinter& printer,
+                    int fixAt)
+      : ScriptHost(screen, typed), screen_(screen), printer_(printer), fixAt_(fixAt) {}
   console::Key readKey() override {
     if (screen_.rowText(12) == printerMessage && ++asked_ == fixAt_)
-      std::filesystem::create_directories(folder_);
+      printer_.room = TestPrinter::endless;
     return ScriptHost::readKey();
   }
   int asked() const { return asked_; }
 
  private:
   const console::Screen& screen_;
-  std::filesystem::path folder_;
+  TestPrinter& printer_;
   int fixAt_;
   int asked_ = 0;
 };
 
+// A printer that runs out of paper in the middle of the page.
 struct RepairSession {
-  RepairSession(std::string_view typed, const std::filesystem::path& folder, int fixAt)
-      : screen(24), host(screen, typed, folder, fixAt), con(screen, host) {
+  RepairSession(std::string_view typed, int fixAt)
+      : screen(24), host(screen, typed, printer, fixAt), con(screen, host) {
+    printer.room = 500;
+    con.channel1().setPortFactory(printer.factory());
     try {
       ending = runOrva(con);
       ended = true;
     } catch (const console::SessionEnd&) {
     }
   }
+  TestPrinter printer;
   console::Screen screen;
   PrinterRepairHost host;
   console::PrintConsole con;
@@ -394,12 +376,9 @@ struct RepairSession {
   bool ended = false;
 };
 
-TEST(OrvaPrinting, MissingPrinterThenOneKeyResumes) {
-  suite_test::TempDir folder;
-  std::filesystem::path printer = folder / "spool";
-  Setting lpt1("LPT1", (printer / "lpt1").string());
-  // The first key finds the printer still missing; the second comes once it is there.
-  RepairSession r("7.2\n30\n3\n1\n  4\n", printer, 2);
+TEST(OrvaPrinting, FailingPrinterThenOneKeyResumes) {
+  // The first key finds the printer still failing; the second comes once it is put right.
+  RepairSession r("7.2\n30\n3\n1\n  4\n", 2);
   ASSERT_TRUE(r.ended);
   EXPECT_EQ(r.host.asked(), 2);
   const std::vector<console::Screen>& pages = r.host.pages();
@@ -412,17 +391,14 @@ TEST(OrvaPrinting, MissingPrinterThenOneKeyResumes) {
   EXPECT_EQ(pages[6].rowText(12), "");
   EXPECT_EQ(pages[6].rowText(22), choiceRow);
   // Nothing lost or doubled by the retries.
-  EXPECT_EQ(printerLines(folder, "spool/lpt1"), printedPage());
+  EXPECT_EQ(printerLines(r.printer), printedPage());
 }
 
 TEST(OrvaPrinting, EscapeAbandonsThePrintout) {
-  suite_test::TempDir folder;
-  std::filesystem::path printer = folder / "spool";
-  Setting lpt1("LPT1", (printer / "lpt1").string());
   RepairSession r(
       "7.2\n30\n3\n1\n\x1b"
       "7\n4\n",
-      printer, 0);
+      0);
   ASSERT_TRUE(r.ended);
   EXPECT_EQ(r.ending, console::Ending::HandOver);
   const std::vector<console::Screen>& pages = r.host.pages();
@@ -435,7 +411,7 @@ TEST(OrvaPrinting, EscapeAbandonsThePrintout) {
   EXPECT_EQ(menu.rowText(3), "       1 - Restart Program.");
   EXPECT_EQ(menu.rowText(22), choiceRow);
   EXPECT_EQ(text(pages[6]), resultsPage);
-  EXPECT_FALSE(std::filesystem::exists(printer));
+  EXPECT_EQ(r.printer.paper.size(), 500u);  // nothing after the printout was given up
 }
 
 }  // namespace

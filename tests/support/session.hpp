@@ -7,15 +7,21 @@
 #include "console/print_console.hpp"
 #include "console/script_host.hpp"
 #include "console/write_console.hpp"
+#include "tests/support/test_printer.hpp"
 
+// Channel 1 prints on `printer`, never on a device.
 struct PrintSession {
-  explicit PrintSession(std::string_view typed, int textRows = console::Screen::height)
-      : screen(textRows), host(screen, typed), con(screen, host) {}
+  explicit PrintSession(std::string_view typed, int textRows = console::Screen::height,
+                        TestPrinter testPrinter = {})
+      : screen(textRows), host(screen, typed), printer(std::move(testPrinter)), con(screen, host) {
+    con.channel1().setPortFactory(printer.factory());
+  }
   // The page as it stood at question `index`, row `row`.
   std::string row(size_t index, int row) const { return host.pages().at(index).rowText(row); }
 
   console::Screen screen;
   console::ScriptHost host;
+  TestPrinter printer;
   console::PrintConsole con;
 };
 

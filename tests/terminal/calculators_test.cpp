@@ -1,9 +1,10 @@
 // ORVA and NURIK on a real terminal: tmux at 80 x 25, keys typed, the page read back.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
-#include <sys/stat.h>
-
 #include <string>
 
 #include "tests/support/process.hpp"
@@ -113,16 +114,52 @@ TEST_F(ProgramOnTerminal, OrvaShowsItsPagesInLightCyanOnBlueAndHandsOverToMenu) 
   expectHandedOverToMenu();
 }
 
-// A printer that never answers (a FIFO nobody reads) keeps the open waiting; Ctrl-C still
-// ends the program at once, with the terminal as it was.
-TEST_F(ProgramOnTerminal, CtrlCEndsOrvaWhileThePrinterNeverAnswers) {
+// A printer that never answers (a FIFO nobody reads) keeps ORVA waiting only so long: then
+// its printer message shows, and a key once a reader is there prints the whole page. While
+// it waits the page is kept up to date and Ctrl-C still ends the program.
+TEST_F(ProgramOnTerminal, OrvaWaitsOnlySoLongForAPrinterThatNeverAnswers) {
   std::filesystem::path fifo = dir / "printer";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  TmuxSession& tmux = start("orva", "LPT1=" + shellQuote(fifo.string()));
+  TmuxSession& tmux = start(
+      "orva", "LPT1=" + shellQuote(fifo.string()) + " LPT2=" + shellQuote((dir / "lpt2").string()));
   ASSERT_TRUE(tmux.waitFor(frequencyQuestion)) << tmux.screen();
-  for (const char* text : {"7.2", "30", "3", "1"}) answer(tmux, text);
-  // Waiting in the open of the printer, not at a question.
-  ASSERT_TRUE(waitUntilBlockedIn(pid(), "wait_for_partner")) << tmux.screen();
+  // First on a file, for the page that the FIFO's reader should get.
+  for (const char* text : {"7.2", "30", "3", "2"}) answer(tmux, text);
+  ASSERT_TRUE(tmux.waitFor("   Printout Complete...")) << tmux.screen();
+  auto printing = [&] {
+    ASSERT_TRUE(tmux.waitFor(choiceQuestion)) << tmux.screen();
+    answer(tmux, "3");
+    ASSERT_TRUE(tmux.waitFor("PRINT MENU")) << tmux.screen();
+    answer(tmux, "1");
+    // The page goes blank for the printout while the printer is awaited.
+    ASSERT_TRUE(tmux.waitForScreen([](const std::string& screen) {
+      return screen.find("PRINT MENU") == std::string::npos;
+    })) << tmux.screen();
+  };
+
+  printing();
+  tmux.resize(40, 10);
+  ASSERT_TRUE(tmux.waitFor("Terminal too small")) << tmux.screen();
+  tmux.resize(80, 25);
+  // Drawn again while it still waits: the blank page, and no message yet.
+  ASSERT_TRUE(tmux.waitForScreen([](const std::string& screen) {
+    return screen.find_first_not_of(" \n") == std::string::npos;
+  })) << tmux.screen();
+  const std::string check = "** Please Check Printer.. Then Press Any Key To Continue **";
+  ASSERT_TRUE(tmux.waitFor(check)) << tmux.screen();
+  int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  ASSERT_GE(reader, 0);
+  tmux.press("Space");
+  ASSERT_TRUE(tmux.waitFor("   Printout Complete...")) << tmux.screen();
+  std::string printout;
+  char buffer[4096];
+  for (ssize_t n; (n = ::read(reader, buffer, sizeof buffer)) > 0;)
+    printout.append(buffer, static_cast<size_t>(n));
+  ::close(reader);
+  EXPECT_TRUE(printout.ends_with("\f")) << printout;
+  EXPECT_EQ(printout, dir.read("lpt2"));
+
+  printing();  // nobody reads now
   tmux.press("C-c");
   EXPECT_EQ(status(), "130\n");
   expectTerminalAsFound();

@@ -5,13 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <thread>
 
 #include "tests/support/process.hpp"
 #include "tests/terminal/tmux_session.hpp"

@@ -4,7 +4,9 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -174,6 +176,28 @@ TEST_F(ThroughAPipe, ClosedOrFullStandardDescriptors) {
                                {{"PATH", "/usr/bin:/bin"}});
     EXPECT_EQ(result.err, c.err + "status " + std::to_string(c.status) + "\n");
   }
+// A hard copy past the user's file-size limit is a printer error that the user answers, not
+// the end of the program. (A signal tells the program first; it must not end it.)
+TEST_F(ThroughAPipe, AHardCopyPastTheFileSizeLimitIsAPrinterError) {
+  std::filesystem::path file = dir / "lpt1.txt";
+  Finished result =
+      runPiped({"/bin/sh", "-c", "ulimit -f 1 && exec \"$0\"", builtProgram("quendral").string()},
+               "y\n1\n432\n10\nM\n4\n20\n3\nY\nYA8\nY\n",
+               {{"PATH", (dir / "bin").string()}, {"LPT1", file.string()}});
+  ASSERT_EQ(result.signal, 0) << "ended by signal " << result.signal;
+  EXPECT_EQ(result.exitStatus, 0);
+  std::vector<std::vector<std::string>> written = plainPages(result.out);
+  auto error = std::find_if(written.begin(), written.end(), [](const auto& lines) {
+    return lines[4] == "                          ***** PRINTER ERROR *****";
+  });
+  ASSERT_NE(error, written.end()) << result.out;
+  EXPECT_EQ((*error)[10], "        " + file.string() + ": File too large");
+  ASSERT_NE(error + 1, written.end());
+  EXPECT_EQ((*(error + 1))[1],
+            "                     ***** PROGRAM'S MAIN MENU *****");  // abandoned
+  // The report's start, as far as the limit let it go.
+  std::string printed = dir.read("lpt1.txt").value_or("");
+  EXPECT_TRUE(printed.starts_with("\r\n        Program - QUENDRAL")) << printed;
 }
 
 }  // namespace

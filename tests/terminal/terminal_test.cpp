@@ -2,6 +2,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -425,7 +426,11 @@ TEST_F(OnTerminal, APrinterThatGoesAwayIsAPrinterErrorNotTheEnd) {
   tmux.type("Y");
   ASSERT_TRUE(tmux.waitFor("Continue with element length")) << tmux.screen();
   tmux.press("Enter");  // 48 element lengths: more than the pipe holds
-  ASSERT_TRUE(waitUntilBlockedIn(pid(), "pipe_write")) << tmux.screen();
+  // Full: a printer line more would not fit.
+  ASSERT_TRUE(waitUntil([&] {
+    int queued = 0;
+    return ::ioctl(reader, FIONREAD, &queued) == 0 && queued > 4096 - 80;
+  })) << tmux.screen();
   ::close(reader);
   ASSERT_TRUE(tmux.waitFor("***** PRINTER ERROR *****")) << tmux.screen();
   EXPECT_NE(tmux.screen().find(fifo.string() + ": Broken pipe"), std::string::npos)

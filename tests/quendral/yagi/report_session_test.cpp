@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <fstream>
-#include <sstream>
 
 #include "console/print_console.hpp"
 #include "console/script_host.hpp"
@@ -351,39 +349,20 @@ TEST(YagiReport, MissingOrBadCurveFile) {
   fs::remove_all(folder);
 }
 
-// A printer path in a folder of its own, removed afterwards.
-class PrinterFile : public ::testing::Test {
- protected:
-  void SetUp() override {
-    folder = fs::temp_directory_path() /
-             (std::string("quendral-lpt-") +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder);
-  }
-  void TearDown() override {
-    unsetenv("LPT1");
-    fs::remove_all(folder);
-  }
-  std::vector<std::string> printed() const {
-    std::ifstream file(folder / "report.txt", std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    std::vector<std::string> lines;
-    std::string all = text.str();
-    for (size_t at = 0, end; (end = all.find("\r\n", at)) != std::string::npos; at = end + 2)
-      lines.push_back(all.substr(at, end - at));
-    return lines;
-  }
+// What the printer received, line by line.
+std::vector<std::string> printed(const TestPrinter& printer) {
+  std::vector<std::string> lines;
+  const std::string& all = printer.paper;
+  for (size_t at = 0, end; (end = all.find("\r\n", at)) != std::string::npos; at = end + 2)
+    lines.push_back(all.substr(at, end - at));
+  return lines;
+}
 
-  fs::path folder;
-};
-
-TEST_F(PrinterFile, HardCopyGoesToThePrinterLineByLine) {
-  fs::create_directories(folder);
-  setenv("LPT1", (folder / "report.txt").c_str(), 1);
+TEST(YagiHardCopy, GoesToThePrinterLineByLine) {
   YagiRun r(typicalDesign + "y\n\ny\ny\n");
   EXPECT_EQ(r.next, Next::MainMenu);
-  EXPECT_EQ(printed(), printedReport());
+  EXPECT_EQ(r.s.printer.devices, std::vector<std::string>{"LPT1:"});
+  EXPECT_EQ(printed(r.s.printer), printedReport());
   // The screen keeps only the questions and the screen-only lines.
   EXPECT_EQ(
       r.page(8).text(),
@@ -391,12 +370,10 @@ TEST_F(PrinterFile, HardCopyGoesToThePrinterLineByLine) {
   EXPECT_EQ(r.row(10, 1), "           PROGRESSIVE SPACING must be included in your calculations");
 }
 
-TEST_F(PrinterFile, ProtrusionPageGoesToThePrinterWithoutItsExplanation) {
-  fs::create_directories(folder);
-  setenv("LPT1", (folder / "report.txt").c_str(), 1);
+TEST(YagiHardCopy, ProtrusionPageGoesToThePrinterWithoutItsExplanation) {
   YagiRun r(typicalInputs + "1\nY\ny\n\nM\n3\n\ny\ny\n");
   EXPECT_EQ(r.next, Next::MainMenu);
-  std::vector<std::string> lines = printed();
+  std::vector<std::string> lines = printed(r.s.printer);
   auto heading = std::find(lines.begin(), lines.end(),
                            "      ***** ELEMENT PROTRUSION FROM BUSHING TO END OF ELEMENT *****");
   ASSERT_NE(heading, lines.end());
@@ -437,9 +414,8 @@ TEST_F(PrinterFile, ProtrusionPageGoesToThePrinterWithoutItsExplanation) {
             "          Each element has a shoulder bushing on each side of the boom to");
 
   // In inches the two blank lines before the question go to the printer, one more after it.
-  fs::remove(folder / "report.txt");
   YagiRun inches(typicalInputs + "1\nY\ny\n\ne\n.125\n\ny\ny\n");
-  lines = printed();
+  lines = printed(inches.s.printer);
   heading = std::find(lines.begin(), lines.end(), protrusionLines[0]);
   ASSERT_GE(lines.end() - heading, 9);
   EXPECT_EQ(
@@ -449,16 +425,16 @@ TEST_F(PrinterFile, ProtrusionPageGoesToThePrinterWithoutItsExplanation) {
                                 "", protrusionLines[8]}));
 }
 
-// Keys as typed, but the printer's folder appears while the printer-error screen is shown,
-// as a printer is switched on while the operator reads the message.
-class PrinterSwitchedOn : public console::ScriptHost {
+// Keys as typed, but the printer is put right while the printer-error screen is shown, as
+// an operator loads paper while reading the message.
+class PrinterPutRight : public console::ScriptHost {
  public:
-  PrinterSwitchedOn(const console::Screen& screen, std::string_view typed, fs::path folder)
-      : ScriptHost(screen, typed), screen_(screen), folder_(std::move(folder)) {}
+  PrinterPutRight(const console::Screen& screen, std::string_view typed, TestPrinter& printer)
+      : ScriptHost(screen, typed), screen_(screen), printer_(printer) {}
   console::Key readKey() override {
     if (screen_.rowText(5).find("***** PRINTER ERROR *****") != std::string::npos) {
       ++errorScreens;
-      fs::create_directories(folder_);
+      printer_.room = TestPrinter::endless;
     }
     return ScriptHost::readKey();
   }
@@ -466,14 +442,19 @@ class PrinterSwitchedOn : public console::ScriptHost {
 
  private:
   const console::Screen& screen_;
-  fs::path folder_;
+  TestPrinter& printer_;
 };
 
-TEST_F(PrinterFile, FailingPrinterIsRetriedWithoutLosingTheDesign) {
-  setenv("LPT1", (folder / "report.txt").c_str(), 1);  // the folder does not exist yet
+TEST(YagiHardCopy, FailingPrinterIsRetriedWithoutLosingTheDesign) {
+  const std::string fault =
+      "/var/spool/printers/the-printer-in-the-shack-of-the-club-station/queue/lp0: out of paper";
+  TestPrinter printer;
+  printer.room = 300;  // runs out in the middle of a line of the first page
+  printer.fault = fault;
   console::Screen screen;
-  PrinterSwitchedOn host(screen, typicalDesign + "yxr\n\ny\ny\n", folder);
+  PrinterPutRight host(screen, typicalDesign + "yxr\n\ny\ny\n", printer);
   console::PrintConsole con(screen, host);
+  con.channel1().setPortFactory(printer.factory());
   RunValues run;
   Next next = YagiAntennaDesign(con, run, {SUITE_DATA_DIR});
   EXPECT_EQ(next, Next::MainMenu);
@@ -482,23 +463,24 @@ TEST_F(PrinterFile, FailingPrinterIsRetriedWithoutLosingTheDesign) {
   EXPECT_EQ(error.rowText(5), "                          ***** PRINTER ERROR *****");
   EXPECT_EQ(error.at(5, 27).blink, true);
   // The device's message, broken after a "/" or a blank to stay within the page.
-  std::string message = error.rowText(11).substr(8) + error.rowText(12).substr(8);
-  EXPECT_EQ(message, (folder / "report.txt").string() + ": No such file or directory");
+  EXPECT_EQ(error.rowText(11).substr(8) + error.rowText(12).substr(8), fault);
   EXPECT_EQ(error.rowText(12).rfind("        ", 0), 0u);
   EXPECT_EQ(error.rowText(24), "                   Retry or Abandon the printout ?    <R/A>");
-  // The page comes back as it was, and the report is whole.
+  // The page comes back as it was, and the report is whole: nothing lost or printed twice.
   EXPECT_EQ(host.pages().at(10).rowText(5), "");
   EXPECT_EQ(host.pages().at(10).rowText(24),
             "                 Continue with element length  <Y/N/Q(quit)> ?");
-  EXPECT_EQ(printed(), printedReport());
+  EXPECT_EQ(printed(printer), printedReport());
 }
 
-TEST_F(PrinterFile, AbandonedPrintoutReturnsToTheMainMenu) {
-  setenv("LPT1", (folder / "missing" / "report.txt").c_str(), 1);
-  YagiRun r(typicalDesign + "ya");
+TEST(YagiHardCopy, AbandonedPrintoutReturnsToTheMainMenu) {
+  TestPrinter printer;
+  printer.room = 300;
+  YagiRun r(typicalDesign + "ya", {SUITE_DATA_DIR}, printer);
   EXPECT_EQ(r.next, Next::MainMenu);
   EXPECT_EQ(r.pages(), 9u);  // no question after the printer error
-  EXPECT_FALSE(fs::exists(folder / "missing"));
+  EXPECT_EQ(r.s.printer.paper.size(), 300u);
+  EXPECT_FALSE(r.s.con.channel1().isOpen());
 }
 
 }  // namespace

@@ -13,8 +13,9 @@ namespace quendral {
 
 struct YagiRun {
   explicit YagiRun(std::string_view typed,
-                   std::vector<std::filesystem::path> folders = {SUITE_DATA_DIR})
-      : s(typed) {
+                   std::vector<std::filesystem::path> folders = {SUITE_DATA_DIR},
+                   TestPrinter printer = {})
+      : s(typed, console::Screen::height, std::move(printer)) {
     try {
       next = YagiAntennaDesign(s.con, run, folders);
     } catch (const console::SessionEnd&) {
