@@ -46,6 +46,14 @@ Next CurveFileScreen(PrintConsole& con, const CurveFile& curve,
       con.print("        The file ", curve.path.string());
       con.print("        cannot be read: ", curve.detail);
       break;
+    case CurveFile::Problem::NotRegular:
+      con.print("        The file ", curve.path.string());
+      con.print("        is ", curve.detail, ", not a regular file.");
+      break;
+    case CurveFile::Problem::TooLarge:
+      con.print("        The file ", curve.path.string());
+      con.print("        is larger than 64 KiB, far more than 46 director lengths take.");
+      break;
     case CurveFile::Problem::TooFewItems:
       con.print("        The file ", curve.path.string());
       con.print("        holds only", curve.item, "of the 46 director lengths.");

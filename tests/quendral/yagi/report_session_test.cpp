@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <fstream>
@@ -7,6 +8,7 @@
 
 #include "console/print_console.hpp"
 #include "console/script_host.hpp"
+#include "quendral/yagi/curve_file.hpp"
 #include "tests/quendral/yagi/yagi_session.hpp"
 
 namespace quendral {
@@ -348,6 +350,20 @@ TEST(YagiReport, MissingOrBadCurveFile) {
   EXPECT_EQ(binary.row(7, 12),
             "        has item 1 \"??[2J?zzzzzzzzzzzzzz...\" which is not a positive number.");
   EXPECT_EQ(binary.row(7, 13), "");
+
+  // A pipe of that name is reported at once, without waiting for a writer.
+  fs::remove(folder / "CURVE-46.DAT");
+  ASSERT_EQ(::mkfifo((folder / "CURVE-46.DAT").c_str(), 0600), 0);
+  YagiRun pipe(typicalDesign + " ", {folder});
+  EXPECT_EQ(pipe.next, Next::MainMenu);
+  EXPECT_EQ(pipe.row(7, 5), "                     ***** CURVE-46.DAT CANNOT BE USED *****");
+  EXPECT_EQ(pipe.row(7, 11), "        The file " + (folder / "CURVE-46.DAT").string());
+  EXPECT_EQ(pipe.row(7, 12), "        is a pipe, not a regular file.");
+
+  fs::remove(folder / "CURVE-46.DAT");
+  std::ofstream(folder / "CURVE-46.DAT") << std::string(maxCurveBytes + 1, '\n');
+  EXPECT_EQ(YagiRun(typicalDesign + " ", {folder}).row(7, 12),
+            "        is larger than 64 KiB, far more than 46 director lengths take.");
   fs::remove_all(folder);
 }
 
