@@ -1,5 +1,6 @@
 #include "console/format.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -155,6 +156,10 @@ std::string whole(long long value) {
   char buffer[32];
   auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
   return std::string(buffer, result.ptr);
+}
+
+bool allFinite(std::span<const float> figures) {
+  return std::all_of(figures.begin(), figures.end(), [](float f) { return std::isfinite(f); });
 }
 
 }  // namespace console

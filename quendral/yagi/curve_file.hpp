@@ -11,7 +11,7 @@
 namespace quendral {
 
 inline constexpr std::string_view curveFileName = "CURVE-46.DAT";
-// Far more than 46 numbers take, even with comments and blank lines.
+// Far more than 46 numbers take, whatever their blanks and line ends.
 inline constexpr long maxCurveBytes = 64 * 1024;
 
 // Where the file is looked for, in order: the current folder, the folder of the running
@@ -19,11 +19,20 @@ inline constexpr long maxCurveBytes = 64 * 1024;
 std::vector<std::filesystem::path> curveFolders();
 
 struct CurveFile {
-  enum class Problem { None, NotFound, Unreadable, NotRegular, TooLarge, TooFewItems, BadItem };
+  enum class Problem {
+    None,
+    NotFound,
+    Unreadable,
+    NotRegular,
+    TooLarge,
+    TooFewItems,
+    BadItem,
+    NoLength,  // a director whose length the design cannot show
+  };
   Problem problem = Problem::None;
   std::filesystem::path path;  // the file read, when one was found
   std::string detail;  // the system's reason, what the file is instead, or the bad item as written
-  int item = 0;        // the bad item's number, or how many items there were
+  int item = 0;        // the bad item's or director's number, or how many items there were
   CurveValues values{};
 };
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "quendral/answers.hpp"
+#include "quendral/yagi/figures.hpp"
 #include "quendral/yagi/report_pages.hpp"
 
 namespace quendral {
@@ -64,6 +65,13 @@ std::optional<Next> HardCopyScreen(PrintConsole& con) {
   }
 }
 
+// A bushing that leaves a protrusion without a value.
+std::string_view bushingRefusal(RunValues run, float thicknessMm) {
+  run.design.bushingThicknessMm = thicknessMm;
+  if (isShowable(run)) return {};
+  return "         The shoulder bushing thickness is out of range for the design";
+}
+
 // Mounting 1: the bushing question, the headings and the table. Nothing when the report
 // goes on.
 std::optional<Next> ElementProtrusionPage(PrintConsole& con, RunValues& run) {
@@ -85,7 +93,8 @@ std::optional<Next> ElementProtrusionPage(PrintConsole& con, RunValues& run) {
     con.print();
     con.print();
     d.bushingThicknessMm =
-        con.askNumber("         What is the thickness of the shoulder bushing <in mm>  ");
+        askNumberUntil(con, "         What is the thickness of the shoulder bushing <in mm>  ",
+                       [&](float mm) { return bushingRefusal(run, mm); });
     con.cls();
     con.color(yellow, blue);
     out.print();
@@ -102,7 +111,8 @@ std::optional<Next> ElementProtrusionPage(PrintConsole& con, RunValues& run) {
     if (abandoned(con)) return Next::MainMenu;
     con.color(brightWhite, blue);
     float inches =
-        con.askNumber("         What is the thickness of the shoulder bushing <in ins>  ");
+        askNumberUntil(con, "         What is the thickness of the shoulder bushing <in ins>  ",
+                       [&](float in) { return bushingRefusal(run, in * mmPerInch); });
     con.cls();
     out.print();
     con.color(yellow, blue);

@@ -1,5 +1,6 @@
 #include "quendral/yagi/yagi_design.hpp"
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,13 @@ std::string shownItem(std::string_view item) {
   for (char c : item.substr(0, longest)) shown += c >= ' ' && c <= '~' ? c : '?';
   if (item.size() > longest) shown += "...";
   return shown;
+}
+
+int firstDirectorWithoutLength(const ElementTable& elements) {
+  int element = 3;
+  while (element < ElementTable::maxElements && std::isfinite(elements[element].lengthMm))
+    ++element;
+  return element - 2;
 }
 
 // The design cannot go on without its director lengths: say which file and what is wrong.
@@ -63,6 +71,10 @@ Next CurveFileScreen(PrintConsole& con, const CurveFile& curve,
       con.print("        has item", curve.item, "\"" + shownItem(curve.detail) + "\"",
                 " which is not a positive number.");
       break;
+    case CurveFile::Problem::NoLength:
+      con.print("        The file ", curve.path.string());
+      con.print("        gives director", curve.item, "no length that this design can show.");
+      break;
     case CurveFile::Problem::None: break;
   }
   con.color(brightWhite, blue);
@@ -95,6 +107,12 @@ Next YagiAntennaDesign(PrintConsole& con, RunValues& run,
   con.locate(5, 20);
   con.print("***** PLEASE WAIT FOR CALCULATIONS *****");
   computeElementLengths(d, run.elements, curve.values);
+  // The questions refused what the design cannot show; what is left is the file's.
+  if (!isShowable(run)) {
+    curve.problem = CurveFile::Problem::NoLength;
+    curve.item = firstDirectorWithoutLength(run.elements);
+    return CurveFileScreen(con, curve, folders);
+  }
 
   return DesignReport(con, run);
 }
