@@ -1,5 +1,6 @@
 #include "console/format.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -15,7 +16,7 @@ struct Decimal {
 };
 
 Decimal significant(double magnitude, int digits) {
-  char buffer[64];
+  char buffer[160];
   auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
                               std::chars_format::scientific, digits - 1);
   std::string_view text(buffer, static_cast<size_t>(result.ptr - buffer));
@@ -40,6 +41,21 @@ std::string incremented(std::string digits) {
   return "1" + digits;
 }
 
+// |value| to the 7 digits that a print shows, a tie going away from zero. A float is a binary
+// fraction of at most 112 significant decimal digits, so 120 digits hold it exactly and the
+// tie is decided on the value itself, never on a text rounded once already.
+Decimal sevenDigits(float magnitude) {
+  Decimal d = significant(static_cast<double>(magnitude), 120);
+  bool up = d.digits[7] >= '5';
+  d.digits.resize(7);
+  if (up) d.digits = incremented(d.digits);
+  if (d.digits.size() > 7) {  // 9999999.5 -> 10000000
+    d.digits.pop_back();
+    ++d.exponent;
+  }
+  return d;
+}
+
 std::string fixedDigits(double magnitude, int decimals) {
   char buffer[512];
   auto result =
@@ -53,7 +69,7 @@ std::string freeFormat(float value) {
   if (value == 0) return " 0 ";
   std::string sign = value < 0 ? "-" : " ";
   if (!std::isfinite(value)) return sign + (std::isnan(value) ? "NaN " : "Inf ");
-  Decimal d = significant(std::fabs(static_cast<double>(value)), 7);
+  Decimal d = sevenDigits(std::fabs(value));
   while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
   int n = static_cast<int>(d.digits.size());
   int e = d.exponent - (n - 1);  // value = D x 10^e, D being the n digits as a whole number
@@ -140,6 +156,10 @@ std::string whole(long long value) {
   char buffer[32];
   auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
   return std::string(buffer, result.ptr);
+}
+
+bool allFinite(std::span<const float> figures) {
+  return std::all_of(figures.begin(), figures.end(), [](float f) { return std::isfinite(f); });
 }
 
 }  // namespace console

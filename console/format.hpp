@@ -1,6 +1,8 @@
 // Number and text formats shared by the four programs. Pure functions: no locale, no I/O.
 #pragma once
 
+#include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -19,5 +21,12 @@ std::string fixedReal(double value, int width, int decimals);
 
 // A whole number: its digits, "-" first when negative.
 std::string whole(long long value);
+
+// True when every figure is a number: none infinite, none NaN. The programs show no figure
+// that is not; the question whose answer would make one refuses that answer.
+bool allFinite(std::span<const float> figures);
+inline bool allFinite(std::initializer_list<float> figures) {
+  return allFinite(std::span(figures.begin(), figures.size()));
+}
 
 }  // namespace console

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "console/format.hpp"
 #include "nurik/j_pole.hpp"
 
 namespace nurik {
@@ -19,12 +20,22 @@ void clearFrom(PrintConsole& con, int row) {
   con.screen().clearRows(row, con.screen().textRows());
 }
 
-// A zero frequency has no wavelength: beep and ask again at the same place.
+// Both rows of the table are numbers: a frequency of 0 has no wavelength, and one near 0 one
+// too long for a float.
+bool hasDimensions(float frequency) {
+  if (frequency == 0) return false;
+  JPoleDesign j = jPoleFor(frequency);
+  JPoleDesign pvc = inPvcTube(j);
+  return console::allFinite({frequency, j.wavelength, j.quarterWave, j.radiator, j.tapDistance,
+                             j.gap, pvc.quarterWave, pvc.radiator, pvc.tapDistance});
+}
+
+// A frequency without dimensions: beep and ask again at the same place.
 float AskFrequency(PrintConsole& con) {
   int row = con.screen().row(), column = con.screen().column();
   for (;;) {
     float frequency = con.askNumber("Please enter the design frequency in mHz");
-    if (frequency != 0) return frequency;
+    if (hasDimensions(frequency)) return frequency;
     con.beep();
     clearFrom(con, row);
     con.locate(row, column);

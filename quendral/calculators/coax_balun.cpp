@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "console/format.hpp"
 #include "quendral/calculators/calculators.hpp"
 #include "quendral/calculators/figures.hpp"
 #include "quendral/calculators/page.hpp"
@@ -128,6 +129,22 @@ struct BalunChoice {
   float velocityFactor;
 };
 
+// A velocity factor that leaves the balun without a length is refused on the blank row above
+// the question. Its answer scrolled the page up a row: the page comes back as it was, and the
+// question is asked again in its place.
+float askVelocityFactor(PrintConsole& con, float frequency) {
+  const console::Screen page = con.screen();
+  for (;;) {
+    float factor = con.askNumber("What is the velocity factor of the coax to be used ");
+    BalunLength length = balunLength(frequency, factor);
+    if (console::allFinite({length.mm, length.ins})) return factor;
+    con.screen() = page;
+    con.locate(24, 1);
+    con.print("     *** THE VELOCITY FACTOR IS OUT OF RANGE ***");
+    con.locate(25, 6);
+  }
+}
+
 BalunChoice Calculation(PrintConsole& con) {
   BalunChoice choice;
   con.color(yellow, blue);
@@ -151,7 +168,7 @@ BalunChoice Calculation(PrintConsole& con) {
   con.locate(23, 6);
   choice.cable = con.askText("Which coax do you plan to use  ");
   con.locate(25, 6);
-  choice.velocityFactor = con.askNumber("What is the velocity factor of the coax to be used ");
+  choice.velocityFactor = askVelocityFactor(con, choice.frequency);
   return choice;
 }
 

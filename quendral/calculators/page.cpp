@@ -1,17 +1,24 @@
 #include "quendral/calculators/page.hpp"
 
 #include <algorithm>
-#include <cmath>
 
+#include "console/format.hpp"
 #include "quendral/calculators/figures.hpp"
 
 namespace quendral {
 
 namespace {
 
-// The largest figure a calculator prints is .473 wavelength in millimetres.
-bool hasWavelength(float frequencyMhz) {
-  return frequencyMhz > 0 && std::isfinite(wavelengthM(frequencyMhz) * 1000 * 473);
+// What is wrong with a frequency whose figures a calculator cannot show; nothing for one it can.
+std::string_view frequencyRefusal(float frequencyMhz) {
+  if (!(frequencyMhz > 0)) return "      *** THE FREQUENCY MUST BE MORE THAN 0 Mhz ***";
+  DipoleFigures dipole = dipoleFigures(frequencyMhz);
+  LimbRange limbs = limbRange(frequencyMhz);
+  ArmLength arm = tMatchArm(frequencyMhz);
+  if (console::allFinite({dipole.lambdaMm, dipole.lambdaIns, dipole.lengthMm, dipole.lengthIns,
+                          limbs.minMm, limbs.maxMm, limbs.minIns, limbs.maxIns, arm.mm, arm.ins}))
+    return {};
+  return "      *** THE FREQUENCY IS TOO SMALL TO CALCULATE ***";  // only one near 0 has no figures
 }
 
 }  // namespace
@@ -40,7 +47,8 @@ float askFrequency(console::PrintConsole& con, std::string_view prompt) {
     float frequency = con.askNumber(prompt);
     // An answer on the last row scrolls the page, the question with it.
     questionRow = std::min(questionRow, screen.row() - 1);
-    if (hasWavelength(frequency)) {
+    std::string_view refusal = frequencyRefusal(frequency);
+    if (refusal.empty()) {
       if (refused) screen.clearRows(questionRow - 1, questionRow - 1);
       return frequency;
     }
@@ -49,7 +57,7 @@ float askFrequency(console::PrintConsole& con, std::string_view prompt) {
     refused = true;
     screen.clearRows(questionRow - 1, screen.textRows());
     con.locate(questionRow - 1, 1);
-    con.print("      *** THE FREQUENCY MUST BE MORE THAN 0 Mhz ***");
+    con.print(refusal);
   }
 }
 

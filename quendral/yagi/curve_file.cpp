@@ -1,9 +1,11 @@
 #include "quendral/yagi/curve_file.hpp"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 #include "console/print_console.hpp"
 
@@ -22,6 +24,59 @@ std::string_view trimmed(std::string_view text) {
   if (first == std::string_view::npos) return {};
   size_t last = text.find_last_not_of(" \t");
   return text.substr(first, last - first + 1);
+}
+
+// What a file that is not a regular one is instead.
+std::string kindOf(const struct stat& info) {
+  if (S_ISFIFO(info.st_mode)) return "a pipe";
+  if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode)) return "a device";
+  if (S_ISSOCK(info.st_mode)) return "a socket";
+  return "not a file";
+}
+
+// Opened without blocking, so that a pipe of that name cannot hold the design up, and read
+// only when it is a regular file of a size a curve can have: a device would never end.
+CurveFile readCurve(const fs::path& path) {
+  CurveFile curve;
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    curve.problem = CurveFile::Problem::Unreadable;
+    curve.detail = std::strerror(errno);
+    return curve;
+  }
+  struct stat info {};
+  std::string text;
+  if (::fstat(fd, &info) != 0) {
+    curve.problem = CurveFile::Problem::Unreadable;
+    curve.detail = std::strerror(errno);
+  } else if (S_ISDIR(info.st_mode)) {
+    curve.problem = CurveFile::Problem::Unreadable;
+    curve.detail = "it is a folder";
+  } else if (!S_ISREG(info.st_mode)) {
+    curve.problem = CurveFile::Problem::NotRegular;
+    curve.detail = kindOf(info);
+  } else if (info.st_size > maxCurveBytes) {
+    curve.problem = CurveFile::Problem::TooLarge;
+  } else {
+    // One byte more than the limit tells a file that grew since fstat.
+    char buffer[4096];
+    while (text.size() <= static_cast<size_t>(maxCurveBytes)) {
+      ssize_t got = ::read(fd, buffer, sizeof buffer);
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0) {
+        curve.problem = CurveFile::Problem::Unreadable;
+        curve.detail = std::strerror(errno);
+        break;
+      }
+      if (got == 0) break;
+      text.append(buffer, static_cast<size_t>(got));
+    }
+    if (curve.problem == CurveFile::Problem::None &&
+        text.size() > static_cast<size_t>(maxCurveBytes))
+      curve.problem = CurveFile::Problem::TooLarge;
+  }
+  ::close(fd);
+  return curve.problem == CurveFile::Problem::None ? parseCurve(text) : curve;
 }
 
 }  // namespace
@@ -78,22 +133,7 @@ CurveFile loadCurve(const std::vector<fs::path>& folders) {
     fs::path path = folder / curveFileName;
     std::error_code error;
     if (!fs::exists(path, error)) continue;
-    CurveFile curve;
-    std::ifstream file;
-    if (!fs::is_directory(path, error)) file.open(path, std::ios::binary);
-    if (!file.is_open()) {
-      curve.problem = CurveFile::Problem::Unreadable;
-      curve.detail = fs::is_directory(path, error) ? "it is a folder" : std::strerror(errno);
-    } else {
-      std::ostringstream text;
-      text << file.rdbuf();
-      if (file.bad()) {
-        curve.problem = CurveFile::Problem::Unreadable;
-        curve.detail = std::strerror(errno);
-      } else {
-        curve = parseCurve(text.str());
-      }
-    }
+    CurveFile curve = readCurve(path);
     curve.path = path;
     return curve;
   }

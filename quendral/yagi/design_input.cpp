@@ -1,6 +1,5 @@
 #include "quendral/yagi/design_input.hpp"
 
-#include <cmath>
 #include <string>
 
 #include "console/format.hpp"
@@ -16,29 +15,55 @@ namespace {
 
 constexpr float maxElements = ElementTable::maxElements;
 
-// A number question that refuses what the design cannot compute with: a short message, then
-// the question again, as a number question does after "Redo from start".
-float askNumberUntil(PrintConsole& con, std::string_view prompt, bool (*accepted)(float),
-                     std::string_view refusal) {
-  for (;;) {
-    float value = con.askNumber(prompt);
-    if (accepted(value)) return value;
-    con.print(refusal);
+// The design as far as its answers go, with the spacings and beam widths of its element count
+// (of the longest design while the count is not asked yet) and, once the element diameter is
+// known, its reflector and driven element: whether the figures that the screens and report
+// will show from these answers are all numbers.
+bool isDesignable(YagiDesign d) {
+  RunValues trial;
+  if (d.elementCount == 0) d.elementCount = maxElements;
+  d.wavelength = wavelengthFor(d.frequency);
+  d.wavelengthMm = 1000 * d.wavelength;
+  trial.design = d;
+  applyBoomCorrection(trial.design);
+  computeSpacings(trial.design, trial.elements);
+  computeBeamWidths(trial.design);
+  if (d.elementDiameterMm != 0) {
+    trial.design.radiusRatio = radiusRatioFor(d.elementDiameterMm, d.wavelengthMm);
+    computeReflectorAndDipole(trial.design);
   }
+  return isShowable(trial);
 }
 
-// Above 0, and not so small that the longest figure of the design (a boom of some 18
-// wavelengths, in mm) would be too large to hold.
-bool hasWavelength(float frequency) {
-  return frequency > 0 && std::isfinite(wavelengthFor(frequency) * 1000 * 18);
+std::string_view frequencyRefusal(float frequency) {
+  if (!(frequency > 0)) return "            The CENTER FREQUENCY must be more than 0 MHz";
+  YagiDesign trial;
+  trial.frequency = frequency;
+  // Only a frequency near 0 has figures too large for a float.
+  if (!isDesignable(trial)) return "            The CENTER FREQUENCY is too small to design for";
+  return {};
 }
 
-bool hasReflectorAndDriver(float elementCount) {
-  return elementCount >= 2;
+std::string_view elementCountRefusal(float elementCount) {
+  if (elementCount >= 2) return {};
+  return "            At least 2 ELEMENTS are needed (REFLECTOR and DRIVEN ELEMENT)";
 }
 
-bool isPositive(float diameter) {
-  return diameter > 0;
+std::string_view elementDiameterRefusal(YagiDesign trial, float diameterMm) {
+  if (!(diameterMm > 0)) return "            The ELEMENT DIAMETER must be more than 0";
+  trial.elementDiameterMm = diameterMm;
+  if (isDesignable(trial)) return {};
+  if (radiusRatioFor(diameterMm, 1000 * trial.wavelength) < referenceRadiusRatio)
+    return "            The ELEMENT DIAMETER is too small to design for";
+  return "            The ELEMENT DIAMETER is too large to design for";
+}
+
+// The mounting is asked later: the boom must serve the mountings that correct for it too.
+std::string_view boomDiameterRefusal(YagiDesign trial, float diameterMm) {
+  trial.boomDiameterMm = diameterMm;
+  trial.mounting = MountingType::NotInsulated;
+  if (isDesignable(trial)) return {};
+  return "            The BOOM DIAMETER is out of range for the design";
 }
 
 // The two diameter questions of a unit system, and what one unit of their answers is in mm.
@@ -153,14 +178,12 @@ std::optional<Next> DesignQuestions(PrintConsole& con, YagiDesign& d) {
   con.print();
   con.print("                       ***** ANTENNA DESIGN *****");
   con.print();
-  d.frequency =
-      askNumberUntil(con, "            What is the CENTER FREQUENCY of the ANTENNA in MHz ",
-                     hasWavelength, "            The CENTER FREQUENCY must be more than 0 MHz");
+  d.frequency = askNumberUntil(
+      con, "            What is the CENTER FREQUENCY of the ANTENNA in MHz ", frequencyRefusal);
   d.wavelength = wavelengthFor(d.frequency);
   con.print();
   d.elementCount = askNumberUntil(
-      con, "            How many ELEMENTS                                  ", hasReflectorAndDriver,
-      "            At least 2 ELEMENTS are needed (REFLECTOR and DRIVEN ELEMENT)");
+      con, "            How many ELEMENTS                                  ", elementCountRefusal);
   if (d.elementCount > maxElements) {
     con.cls();
     return TooManyElementsScreen(con);
@@ -174,13 +197,17 @@ std::optional<Next> DesignQuestions(PrintConsole& con, YagiDesign& d) {
   const DiameterQuestions& asked =
       d.unitSystem == UnitSystem::English ? englishQuestions : metricQuestions;
   con.print();
-  float elementDiameter = askNumberUntil(con, asked.element, isPositive,
-                                         "            The ELEMENT DIAMETER must be more than 0");
+  float elementDiameter = askNumberUntil(con, asked.element, [&](float answer) {
+    return elementDiameterRefusal(d, answer * asked.mmPerUnit);
+  });
   d.elementDiameterMm = elementDiameter * asked.mmPerUnit;
   d.wavelengthMm = 1000 * d.wavelength;
   d.radiusRatio = radiusRatioFor(d.elementDiameterMm, d.wavelengthMm);
   con.print();
-  d.boomDiameterMm = con.askNumber(asked.boom) * asked.mmPerUnit;
+  float boomDiameter = askNumberUntil(con, asked.boom, [&](float answer) {
+    return boomDiameterRefusal(d, answer * asked.mmPerUnit);
+  });
+  d.boomDiameterMm = boomDiameter * asked.mmPerUnit;
 
   con.print();
   con.print("            ELEMENTS can be:");

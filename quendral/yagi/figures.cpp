@@ -1,6 +1,9 @@
 #include "quendral/yagi/figures.hpp"
 
 #include <cmath>
+#include <limits>
+
+#include "console/format.hpp"
 
 namespace quendral {
 
@@ -117,7 +120,9 @@ std::vector<float> progressivePositions(const YagiDesign& d, const ElementTable&
 BeamWidths beamWidthsFor(float boomWavelengths) {
   for (const BeamWidthRow& row : beamWidthTable)
     if (boomWavelengths <= row.upTo) return row.widths;
-  return {0, 0};  // no boom of 48 elements or fewer reaches past the table
+  // No boom of 48 elements or fewer reaches past the table; one that is not a number does.
+  constexpr float none = std::numeric_limits<float>::quiet_NaN();
+  return {none, none};
 }
 
 void computeBeamWidths(YagiDesign& d) {
@@ -145,18 +150,33 @@ DesignFigures designFiguresFor(const YagiDesign& d) {
 }
 
 float thicknessCorrection(float length, float radiusRatio) {
+  constexpr float none = std::numeric_limits<float>::quiet_NaN();
+  if (!(radiusRatio > 0 && length > 0)) return none;
   float qRef = 1 / referenceRadiusRatio;
   float q = 1 / radiusRatio;
   float sRef = 1 - 1 / (10.7575f * log10(qRef) - 8);
-  float s = 1 - 1 / (10.7575f * log10(q) - 8);
+  float shortening = 10.7575f * log10(q) - 8;
   float kRef = 215.15f * log10(qRef) - 160;
   float k = 215.15f * log10(q) - 160;
+  if (shortening == 0 || k == 0) return none;
+  float s = 1 - 1 / shortening;
 
   float x = sRef / (length * 2);
+  if (x == 0) return none;
   float y = kRef * (1 / x - x);
   float a = y / k;
   float z = (std::sqrt(a * a + 4) - a) / 2;  // the positive z with 1 / z - z = a
-  return s / (z * 2);
+  if (z == 0) return none;
+  float corrected = s / (z * 2);
+  return console::allFinite({q, s, x, y, a, a * a, z, corrected}) ? corrected : none;
+}
+
+void computeReflectorAndDipole(YagiDesign& d) {
+  float correction = hasBoomCorrection(d.mounting) ? d.boomCorrectionMm : 0;
+  float reflector = thicknessCorrection(reflectorBase, d.radiusRatio);
+  d.reflectorLengthMm = reflector * d.wavelength * 1000 + correction;
+  float dipole = thicknessCorrection(dipoleBase, d.radiusRatio);
+  d.dipoleLengthMm = dipole * d.wavelength * 1000;  // the boom never lengthens the driven element
 }
 
 void computeElementLengths(YagiDesign& d, ElementTable& elements, const CurveValues& curve) {
@@ -166,15 +186,46 @@ void computeElementLengths(YagiDesign& d, ElementTable& elements, const CurveVal
     row.curveValue = thicknessCorrection(curve[static_cast<size_t>(director - 1)], d.radiusRatio);
     row.lengthMm = row.curveValue * d.wavelength * 1000 + correction;
   }
-  float reflector = thicknessCorrection(reflectorBase, d.radiusRatio);
-  d.reflectorLengthMm = reflector * d.wavelength * 1000 + correction;
-  float dipole = thicknessCorrection(dipoleBase, d.radiusRatio);
-  d.dipoleLengthMm = dipole * d.wavelength * 1000;  // the boom never lengthens the driven element
+  computeReflectorAndDipole(d);
 }
 
 Protrusion protrusionFor(float lengthMm, float bushingThicknessMm, float boomDiameterMm) {
   float through = 2 * bushingThicknessMm + boomDiameterMm;
   return {(lengthMm - through) / 2, ((lengthMm - through) * inchesPerMm) / 2};
+}
+
+bool isShowable(const RunValues& run) {
+  const YagiDesign& d = run.design;
+  std::vector<float> figures = {
+      d.frequency,           d.wavelength,        d.wavelengthMm,
+      d.elementCount,        d.elementDiameterMm, d.boomDiameterMm,
+      d.radiusRatio,         d.boomRatio,         d.boomCorrectionMm,
+      d.boomLengthMm,        d.boomWavelengths,   d.boomWavelengths * d.wavelength * 1000,
+      d.horizontalBeamWidth, d.verticalBeamWidth, d.reflectorLengthMm,
+      d.dipoleLengthMm,      d.bushingThicknessMm};
+  // The figures below divide by the beam widths, which a boom that is no number leaves as NaN.
+  if (!console::allFinite(figures)) return false;
+  DesignFigures f = designFiguresFor(d);
+  figures = {gainFor(d.boomWavelengths),
+             f.horizontalStackingM * 1000,
+             f.verticalStackingM * 1000,
+             f.bandwidthMhz,
+             f.toleranceMm,
+             f.toleranceIn,
+             f.wavelengthMmShown,
+             f.wavelengthInShown};
+  for (const ElementRow& row : run.elements.rows)
+    figures.insert(figures.end(), {row.curveValue, row.lengthMm, row.spacingMm});
+  for (float position : progressivePositions(d, run.elements)) figures.push_back(position);
+  auto protrusion = [&](float lengthMm) {
+    Protrusion p = protrusionFor(lengthMm, d.bushingThicknessMm, d.boomDiameterMm);
+    figures.insert(figures.end(), {p.mm, p.inches});
+  };
+  protrusion(d.reflectorLengthMm);
+  protrusion(d.dipoleLengthMm);
+  for (int element = 3; element <= ElementTable::maxElements; ++element)
+    protrusion(run.elements[element].lengthMm);
+  return console::allFinite(figures);
 }
 
 const Band* bandFor(float frequency) {

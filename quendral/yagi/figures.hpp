@@ -55,8 +55,12 @@ struct DesignFigures {
 };
 DesignFigures designFiguresFor(const YagiDesign& design);
 
-// A length in wavelengths at the reference thickness, corrected for the design's radius ratio.
+// A length in wavelengths at the reference thickness, corrected for the design's radius ratio;
+// NaN where a step leaves the float range or a term vanishes (no radius, or one near 0.18
+// wavelength, where both logarithmic terms reach 0).
 float thicknessCorrection(float length, float radiusRatio);
+// The reflector and the folded dipole, which need no curve.
+void computeReflectorAndDipole(YagiDesign& design);
 // All 46 directors, the reflector and the folded dipole.
 void computeElementLengths(YagiDesign& design, ElementTable& elements, const CurveValues& curve);
 
@@ -66,6 +70,10 @@ struct Protrusion {
   float inches;
 };
 Protrusion protrusionFor(float lengthMm, float bushingThicknessMm, float boomDiameterMm);
+
+// True when every figure that the design's screens and report show, or that they are worked
+// out from, is a number (the bushing's protrusions included).
+bool isShowable(const RunValues& run);
 
 // The band whose report range holds the frequency, or none.
 const Band* bandFor(float frequency);

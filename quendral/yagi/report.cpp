@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "quendral/answers.hpp"
+#include "quendral/yagi/figures.hpp"
 #include "quendral/yagi/report_pages.hpp"
 
 namespace quendral {
@@ -59,6 +60,13 @@ std::optional<Next> HardCopyScreen(PrintConsole& con) {
   }
 }
 
+// A bushing that leaves a protrusion without a value.
+std::string_view bushingRefusal(RunValues run, float thicknessMm) {
+  run.design.bushingThicknessMm = thicknessMm;
+  if (isShowable(run)) return {};
+  return "         The shoulder bushing thickness is out of range for the design";
+}
+
 // Mounting 1: the bushing question, the headings and the table.
 void ElementProtrusionPage(PrintConsole& con, RunValues& run) {
   console::Channel& out = con.channel1();
@@ -79,7 +87,8 @@ void ElementProtrusionPage(PrintConsole& con, RunValues& run) {
     con.print();
     con.print();
     d.bushingThicknessMm =
-        con.askNumber("         What is the thickness of the shoulder bushing <in mm>  ");
+        askNumberUntil(con, "         What is the thickness of the shoulder bushing <in mm>  ",
+                       [&](float mm) { return bushingRefusal(run, mm); });
     con.cls();
     con.color(yellow, blue);
     out.print();
@@ -95,7 +104,8 @@ void ElementProtrusionPage(PrintConsole& con, RunValues& run) {
     out.print();
     con.color(brightWhite, blue);
     float inches =
-        con.askNumber("         What is the thickness of the shoulder bushing <in ins>  ");
+        askNumberUntil(con, "         What is the thickness of the shoulder bushing <in ins>  ",
+                       [&](float in) { return bushingRefusal(run, in * mmPerInch); });
     con.cls();
     out.print();
     con.color(yellow, blue);

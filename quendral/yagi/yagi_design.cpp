@@ -1,5 +1,6 @@
 #include "quendral/yagi/yagi_design.hpp"
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +26,13 @@ std::string shownItem(std::string_view item) {
   return shown;
 }
 
+int firstDirectorWithoutLength(const ElementTable& elements) {
+  int element = 3;
+  while (element < ElementTable::maxElements && std::isfinite(elements[element].lengthMm))
+    ++element;
+  return element - 2;
+}
+
 // The design cannot go on without its director lengths: say which file and what is wrong.
 Next CurveFileScreen(PrintConsole& con, const CurveFile& curve,
                      const std::vector<std::filesystem::path>& folders) {
@@ -46,6 +54,14 @@ Next CurveFileScreen(PrintConsole& con, const CurveFile& curve,
       con.print("        The file ", curve.path.string());
       con.print("        cannot be read: ", curve.detail);
       break;
+    case CurveFile::Problem::NotRegular:
+      con.print("        The file ", curve.path.string());
+      con.print("        is ", curve.detail, ", not a regular file.");
+      break;
+    case CurveFile::Problem::TooLarge:
+      con.print("        The file ", curve.path.string());
+      con.print("        is larger than 64 KiB, far more than 46 director lengths take.");
+      break;
     case CurveFile::Problem::TooFewItems:
       con.print("        The file ", curve.path.string());
       con.print("        holds only", curve.item, "of the 46 director lengths.");
@@ -54,6 +70,10 @@ Next CurveFileScreen(PrintConsole& con, const CurveFile& curve,
       con.print("        The file ", curve.path.string());
       con.print("        has item", curve.item, "\"" + shownItem(curve.detail) + "\"",
                 " which is not a positive number.");
+      break;
+    case CurveFile::Problem::NoLength:
+      con.print("        The file ", curve.path.string());
+      con.print("        gives director", curve.item, "no length that this design can show.");
       break;
     case CurveFile::Problem::None: break;
   }
@@ -87,6 +107,12 @@ Next YagiAntennaDesign(PrintConsole& con, RunValues& run,
   con.locate(5, 20);
   con.print("***** PLEASE WAIT FOR CALCULATIONS *****");
   computeElementLengths(d, run.elements, curve.values);
+  // The questions refused what the design cannot show; what is left is the file's.
+  if (!isShowable(run)) {
+    curve.problem = CurveFile::Problem::NoLength;
+    curve.item = firstDirectorWithoutLength(run.elements);
+    return CurveFileScreen(con, curve, folders);
+  }
 
   return DesignReport(con, run);
 }

@@ -34,6 +34,15 @@ TEST(FreeFormat, SignDigitsAndOneBlank) {
       {10.5f, " 10.5 "},
       {1e20f, " 1E+20 "},
       {-2.5e-9f, "-2.5E-09 "},
+      // A tie at the seventh digit goes away from zero; these floats are exact in binary.
+      {100.03125f, " 100.0313 "},
+      {-100.03125f, "-100.0313 "},
+      {12345.125f, " 12345.13 "},
+      {4194304.5f, " 4194305 "},
+      {9999999.5f, " 1E+07 "},
+      // Just below a tie: 1 + 4 x 2^-23 is 1.000000477, not 1.0000005 rounded up again.
+      {1.000000476837158203125f, " 1 "},
+      {100.03124f, " 100.0312 "},
   };
   inBothLocales([&](const char* locale) {
     for (const Case& c : cases)

@@ -88,6 +88,30 @@ TEST(NurikSession, ZeroFrequencyAskedAgain) {
   EXPECT_EQ(r.page(3).rowText(14), " 146           16.78618      39.03293      1.100203      .25");
 }
 
+// A frequency so near 0 that the wavelength is too long for a float beeps and is asked again
+// in its place; far-out frequencies whose figures fit are shown, each a number.
+TEST(NurikSession, FrequenciesWithoutDimensionsAskedAgain) {
+  for (const char* refused : {"1e-38", "1e-35", "1e-40"}) {
+    NurikRun r(std::string(refused) + "\n146\n");
+    SCOPED_TRACE(refused);
+    ASSERT_EQ(r.pages(), 3u);
+    EXPECT_EQ(r.s.host.bells(), 1);
+    EXPECT_EQ(r.page(1).rowText(8), frequencyRow);
+    EXPECT_EQ(r.page(1).rowText(9), "");
+    EXPECT_EQ(r.page(2).rowText(14),
+              " 146           16.78618      39.03293      1.100203      .25");
+  }
+  for (const char* accepted : {"1e38", "-1e38", "1e-30", "3e38"}) {
+    NurikRun r(std::string(accepted) + "\n");
+    SCOPED_TRACE(accepted);
+    ASSERT_EQ(r.pages(), 2u);
+    EXPECT_EQ(r.s.host.bells(), 0);
+    std::string table = r.page(1).text();
+    EXPECT_EQ(table.find("Inf"), std::string::npos) << table;
+    EXPECT_EQ(table.find("NaN"), std::string::npos) << table;
+  }
+}
+
 TEST(NurikSession, LastQuestionAnswers) {
   for (const char* restart : {"r", "R"}) {
     NurikRun r(std::string("146\n") + restart + "\n");

@@ -122,6 +122,8 @@ TEST(OrvaSession, SecondWorkedExample) {
   EXPECT_EQ(r.row(2, 5), "        TOTAL LENGTH OF ANTENNA:  32.9 FT.  ( 394.8  INCHES )");
   EXPECT_EQ(r.row(2, 7), "        ANTENNA LENGTH PER LEG:  16.45 FT.  ( 197.4  INCHES )");
   EXPECT_EQ(r.row(2, 9), "        FEED POINT IMPEDANCE:   65 OHMS  ( VSWR = 1.3 TO 1 )");
+  // A tie at the seventh digit rounds away from zero.
+  EXPECT_EQ(OrvaRun("100.03125\n35\n").row(2, 2), "        FOR A FREQUENCY OF  100.0313  MHz:");
 }
 
 // An answer out of range beeps and the question comes back at its place, the old answer
@@ -142,7 +144,13 @@ TEST(OrvaSession, RangeChecks) {
       {"7.2\n", "0.5", 18, heightRow, false}, {"7.2\n", "1001", 18, heightRow, false},
       {"7.2\n", "", 18, heightRow, false},
   };
-  for (const Case& c : cases) {
+  std::vector<Case> all(std::begin(cases), std::end(cases));
+  // Far outside either range, whatever the float can hold.
+  for (const char* farOut : {"1e38", "-1e38", "1e-38", "1e-30", "3e38"}) {
+    all.push_back({"", farOut, 16, frequencyRow, false});
+    all.push_back({"7.2\n", farOut, 18, heightRow, false});
+  }
+  for (const Case& c : all) {
     std::string typed = std::string(c.typed) + c.answer + "\n";
     OrvaRun r(typed);
     size_t asked = std::string(c.typed).empty() ? 0 : 1;

@@ -176,6 +176,8 @@ TEST_F(ThroughAPipe, ClosedOrFullStandardDescriptors) {
                                {{"PATH", "/usr/bin:/bin"}});
     EXPECT_EQ(result.err, c.err + "status " + std::to_string(c.status) + "\n");
   }
+}
+
 // A hard copy past the user's file-size limit is a printer error that the user answers, not
 // the end of the program. (A signal tells the program first; it must not end it.)
 TEST_F(ThroughAPipe, AHardCopyPastTheFileSizeLimitIsAPrinterError) {

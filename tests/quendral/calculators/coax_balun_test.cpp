@@ -141,5 +141,21 @@ TEST(CoaxBalun, RefusesAFrequencyWithoutWavelength) {
   EXPECT_EQ(r.lastRow(25), at(6, "What is the velocity factor of the coax to be used ?"));
 }
 
+// A velocity factor that leaves the balun without a length is refused on the blank row above
+// its question, which is asked again in its place on the page as it was.
+TEST(CoaxBalun, RefusesAVelocityFactorWithoutLength) {
+  const std::string refusal = "     *** THE VELOCITY FACTOR IS OUT OF RANGE ***";
+  const std::string velocityQuestion =
+      at(6, "What is the velocity factor of the coax to be used ?");
+  FeatureRun r(CoaxBalunCalculator, "n\ny\n432\nRG-8/U\n1e38\n-1e38\n.66\n");
+  for (size_t page : {5u, 6u}) {
+    EXPECT_EQ(r.row(page, 24), refusal);
+    EXPECT_EQ(r.row(page, 25), velocityQuestion);
+    EXPECT_EQ(r.row(page, 23), at(6, "Which coax do you plan to use  ? RG-8/U"));
+    EXPECT_EQ(r.row(page, 3), frequencyQuestion + " 432");
+  }
+  EXPECT_EQ(r.lastRow(17), "                    Balun is: 229  mm  or   9  ins");
+}
+
 }  // namespace
 }  // namespace quendral

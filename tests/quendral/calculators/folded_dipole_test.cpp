@@ -167,6 +167,18 @@ TEST(FoldedDipole, RefusesAFrequencyWithoutWavelength) {
   EXPECT_EQ(r.lastRow(25), anotherQuestion);
 }
 
+// A frequency so near 0 that its figures do not fit a float is refused as too small, not as
+// one that is not above 0.
+TEST(FoldedDipole, RefusesAFrequencyTooSmallToCalculate) {
+  FeatureRun r(FoldedDipoleCalculator, "y\n1e-38\n1e-36\n144\n");
+  ASSERT_EQ(r.pages(), 5u);
+  for (size_t page : {2u, 3u}) {
+    EXPECT_EQ(r.row(page, 5), "      *** THE FREQUENCY IS TOO SMALL TO CALCULATE ***");
+    EXPECT_EQ(r.row(page, 6), frequencyQuestion);
+  }
+  EXPECT_EQ(r.lastRow(8), "      LAMBDA =                            2081.89  mm  or  81.964 ins");
+}
+
 // A refusal mixed with "Redo from start": the message never outlives the refused answer, and
 // a refusal takes the question back to its own row.
 TEST(FoldedDipole, RefusalAndRedoFromStart) {

@@ -139,13 +139,13 @@ TEST(TMatch, WhereEachAnswerLeads) {
 }
 
 TEST(TMatch, RefusesAFrequencyWithoutWavelength) {
-  // So small a frequency that the wavelength does not fit a float is refused as well.
+  // So small a frequency that the wavelength does not fit a float is refused as well, and
+  // says so.
   FeatureRun r = calculated("0\n1e-40\n144");
   ASSERT_EQ(r.pages(), 5u);
-  for (size_t page : {2u, 3u}) {
-    EXPECT_EQ(r.row(page, 5), "      *** THE FREQUENCY MUST BE MORE THAN 0 Mhz ***");
-    EXPECT_EQ(r.row(page, 6), frequencyQuestion);
-  }
+  EXPECT_EQ(r.row(2, 5), "      *** THE FREQUENCY MUST BE MORE THAN 0 Mhz ***");
+  EXPECT_EQ(r.row(3, 5), "      *** THE FREQUENCY IS TOO SMALL TO CALCULATE ***");
+  for (size_t page : {2u, 3u}) EXPECT_EQ(r.row(page, 6), frequencyQuestion);
   EXPECT_EQ(r.lastRow(5), "");
   EXPECT_EQ(r.lastRow(6), frequencyQuestion + " 144");
   EXPECT_EQ(r.lastRow(10),

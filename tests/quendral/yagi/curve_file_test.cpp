@@ -1,9 +1,11 @@
 #include "quendral/yagi/curve_file.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -102,6 +104,34 @@ TEST_F(CurveFolders, MissingAndUnreadable) {
   CurveFile curve = loadCurve({root / "a"});
   EXPECT_EQ(curve.problem, Problem::Unreadable);
   EXPECT_EQ(curve.path, root / "a" / "CURVE-46.DAT");
+}
+
+// Files a curve cannot come from: none is read, and none can hold the design up.
+TEST_F(CurveFolders, OnlyARegularFileOfACurvesSizeIsRead) {
+  fs::path file = root / "a" / "CURVE-46.DAT";
+  const std::string padded = items(46, "\n") + "\n";
+  struct Case {
+    const char* name;
+    std::function<void()> make;
+    Problem problem;
+    std::string detail;
+  } cases[] = {
+      {"pipe", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }, Problem::NotRegular, "a pipe"},
+      {"link to a device", [&] { fs::create_symlink("/dev/zero", file); }, Problem::NotRegular,
+       "a device"},
+      {"over 64 KiB", [&] { write(file, padded + std::string(maxCurveBytes, ' ')); },
+       Problem::TooLarge, ""},
+      {"64 KiB", [&] { write(file, padded + std::string(maxCurveBytes - padded.size(), ' ')); },
+       Problem::None, ""},
+  };
+  for (const Case& c : cases) {
+    fs::remove(file);
+    c.make();
+    CurveFile curve = loadCurve({root / "a"});
+    EXPECT_EQ(curve.problem, c.problem) << c.name;
+    EXPECT_EQ(curve.detail, c.detail) << c.name;
+    EXPECT_EQ(curve.path, file) << c.name;
+  }
 }
 
 TEST(CurveFile, LookedForHereThenBesideTheProgramThenInItsDataFolder) {

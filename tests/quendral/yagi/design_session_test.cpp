@@ -134,15 +134,48 @@ TEST(YagiDesignScreen, RefusedNumbersAreAskedAgain) {
   EXPECT_EQ(r.run.design.elementCount, 2);
   EXPECT_EQ(r.run.design.elementDiameterMm, 4);
 
-  // So small a frequency that the design's longest figures would not fit a float.
-  YagiRun tiny("1e-40\n432\n");
-  EXPECT_EQ(tiny.row(1, 5), "            The CENTER FREQUENCY must be more than 0 MHz");
-  EXPECT_EQ(tiny.row(1, 6), "            What is the CENTER FREQUENCY of the ANTENNA in MHz ?");
-  EXPECT_FLOAT_EQ(tiny.run.design.frequency, 432);
-
   YagiRun inches("432\n10\nE\n0\n.125\n");
   EXPECT_EQ(inches.row(4, 13), "            The ELEMENT DIAMETER must be more than 0");
   EXPECT_EQ(inches.row(4, 14), "            What is the ELEMENT DIAMETER (in inches)           ?");
+}
+
+// An answer that leaves a figure of the design without a value (too large for a float, or
+// NaN) is refused under it, with what is wrong, and the question is asked again.
+TEST(YagiDesignScreen, AnswersWhoseFiguresAreNoNumbersAreAskedAgain) {
+  const std::string frequency = "            What is the CENTER FREQUENCY of the ANTENNA in MHz ?";
+  const std::string elementMm = "            What is the ELEMENT DIAMETER (in mm)               ?";
+  const std::string elementIn = "            What is the ELEMENT DIAMETER (in inches)           ?";
+  const std::string boomIn = "            What is the BOOM DIAMETER (in inches)              ?";
+  const std::string frequencyTooSmall =
+      "            The CENTER FREQUENCY is too small to design for";
+  const std::string boomOut = "            The BOOM DIAMETER is out of range for the design";
+  struct Case {
+    std::string typed;
+    int row;  // of the message; the question follows on the next row
+    std::string message;
+    std::string question;
+  } cases[] = {
+      {"1e-38", 5, frequencyTooSmall, frequency},
+      {"1e-34", 5, frequencyTooSmall, frequency},
+      {"-1e38", 5, "            The CENTER FREQUENCY must be more than 0 MHz", frequency},
+      {"432\n10\nM\n1e-38", 13, "            The ELEMENT DIAMETER is too small to design for",
+       elementMm},
+      // Near 0.36 wavelength the thickness terms reach 0.
+      {"432\n10\nM\n250.43", 13, "            The ELEMENT DIAMETER is too large to design for",
+       elementMm},
+      {"432\n10\nE\n1e38", 13, "            The ELEMENT DIAMETER is too large to design for",
+       elementIn},
+      {"432\n10\nE\n.1875\n1e38", 15, boomOut, boomIn},
+      {"432\n10\nE\n.1875\n-1e38", 15, boomOut, boomIn},
+  };
+  for (const Case& c : cases) {
+    YagiRun r(c.typed + "\n");
+    SCOPED_TRACE(c.typed);
+    const console::Screen& again = r.page(r.pages() - 1);
+    EXPECT_EQ(again.rowText(c.row), c.message);
+    EXPECT_EQ(again.rowText(c.row + 1), c.question);
+    EXPECT_TRUE(r.inputEnded);
+  }
 }
 
 TEST(YagiDesignScreen, TooManyElements) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "console/format.hpp"
@@ -159,6 +160,28 @@ TEST(YagiFigures, ThicknessCorrection) {
   // Thicker elements are shorter, thinner ones longer.
   EXPECT_LT(thicknessCorrection(0.44f, 0.004f), thicknessCorrection(0.44f, referenceRadiusRatio));
   EXPECT_GT(thicknessCorrection(0.44f, 0.002f), thicknessCorrection(0.44f, referenceRadiusRatio));
+}
+
+// Where a step would divide by zero or leave the float range the length has no value (NaN),
+// never an infinity and never a division by zero.
+TEST(YagiFigures, ThicknessCorrectionWithoutAValue) {
+  auto ratioAt432 = [](float elementMm) {
+    return designAt(432, 10, elementMm, 20, M::InsulatedFrom).design.radiusRatio;
+  };
+  struct Case {
+    const char* what;
+    float length;
+    float radiusRatio;
+  } cases[] = {
+      {"no radius", 0.49f, 0},
+      {"1e-38 mm: 1 / ratio overflows", 0.49f, ratioAt432(1e-38f)},
+      {"250.43 mm: the thickness term near 0", 0.49f, ratioAt432(250.43f)},
+      {"a length too long to double", 3e38f, referenceRadiusRatio},
+      {"a length of 0", 0, referenceRadiusRatio},
+  };
+  for (const Case& c : cases)
+    EXPECT_TRUE(std::isnan(thicknessCorrection(c.length, c.radiusRatio))) << c.what;
+  EXPECT_FALSE(std::isnan(thicknessCorrection(0.49f, ratioAt432(250.5f))));
 }
 
 // Director 1 at 0.44 wavelength, director 46 at 0.40.

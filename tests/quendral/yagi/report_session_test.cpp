@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <fstream>
 
 #include "console/print_console.hpp"
 #include "console/script_host.hpp"
+#include "quendral/yagi/curve_file.hpp"
 #include "tests/quendral/yagi/yagi_session.hpp"
 
 namespace quendral {
@@ -316,6 +319,70 @@ TEST(YagiReport, ProtrusionForMountingOne) {
   EXPECT_EQ(YagiRun(typicalInputs + "1\nY\nn\nq\n").next, Next::Termination);
 }
 
+bool showsOnlyNumbers(const YagiRun& r) {
+  for (size_t i = 0; i < r.pages(); ++i) {
+    std::string text = r.page(i).text();
+    if (text.find("Inf") != std::string::npos || text.find("NaN") != std::string::npos) {
+      ADD_FAILURE() << "page " << i << ":\n" << text;
+      return false;
+    }
+  }
+  return true;
+}
+
+// Designs far from any antenna, whose figures still fit a float, are designed to the end: a
+// figure too wide for its mask shows whole after "%", and none is Inf or NaN.
+TEST(YagiReport, FarOutDesignsShowOnlyNumbers) {
+  for (const char* design :
+       {"3e38\n10\nM\n4\n20\n", "1e-30\n10\nM\n4\n20\n", "432\n10\nM\n3e38\n20\n",
+        "432\n10\nM\n4\n-1e38\n", "432\n10\nE\n.1875\n1e30\n"}) {
+    SCOPED_TRACE(design);
+    YagiRun r(std::string(design) + "2\nY\nn\n\ny\ny\n");
+    EXPECT_EQ(r.next, Next::MainMenu);
+    EXPECT_EQ(r.s.host.keysLeft(), 0u);
+    EXPECT_TRUE(showsOnlyNumbers(r));
+  }
+  // The protrusions of a thick bushing too.
+  YagiRun thick(typicalInputs + "1\nY\nn\n\nM\n1e38\n\ny\ny\n");
+  EXPECT_EQ(thick.next, Next::MainMenu);
+  EXPECT_TRUE(showsOnlyNumbers(thick));
+}
+
+// A bushing that leaves a protrusion without a value is refused under the answer, and the
+// question is asked again.
+TEST(YagiReport, BushingWhoseProtrusionsAreNoNumbersIsAskedAgain) {
+  const std::string refusal =
+      "         The shoulder bushing thickness is out of range for the design";
+  YagiRun mm(typicalInputs + "1\nY\nn\n\nM\n3e38\n-3e38\n3\n");
+  EXPECT_EQ(mm.row(12, 24), refusal);
+  EXPECT_EQ(mm.row(12, 25), "         What is the thickness of the shoulder bushing <in mm>  ?");
+  EXPECT_EQ(mm.row(13, 24), refusal);
+  EXPECT_FLOAT_EQ(mm.run.design.bushingThicknessMm, 3);
+  EXPECT_EQ(mm.row(14, 6), "              The thickness of the shoulder bushing is   3  mm");
+
+  YagiRun inches(typicalInputs + "1\nY\nn\n\ne\n1e38\n.125\n");
+  EXPECT_EQ(inches.row(12, 24), refusal);
+  EXPECT_EQ(inches.row(12, 25),
+            "         What is the thickness of the shoulder bushing <in ins>  ?");
+  EXPECT_FLOAT_EQ(inches.run.design.bushingThicknessMm, 3.175f);
+}
+
+// A curve item that gives a director no length (here one too large for the steps of the
+// thickness correction) is the file's fault, reported on its screen.
+TEST(YagiReport, CurveItemWithoutALength) {
+  fs::path folder = fs::temp_directory_path() / "quendral-huge-curve";
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  std::string curve = "0.44\n0.43\n3e38\n";
+  for (int i = 4; i <= 46; ++i) curve += "0.42\n";
+  std::ofstream(folder / "CURVE-46.DAT") << curve;
+  YagiRun r(typicalDesign + " ", {folder});
+  EXPECT_EQ(r.next, Next::MainMenu);
+  EXPECT_EQ(r.row(7, 5), "                     ***** CURVE-46.DAT CANNOT BE USED *****");
+  EXPECT_EQ(r.row(7, 12), "        gives director 3 no length that this design can show.");
+  fs::remove_all(folder);
+}
+
 TEST(YagiReport, MissingOrBadCurveFile) {
   fs::path folder = fs::temp_directory_path() / "quendral-no-curve";
   fs::remove_all(folder);
@@ -346,6 +413,20 @@ TEST(YagiReport, MissingOrBadCurveFile) {
   EXPECT_EQ(binary.row(7, 12),
             "        has item 1 \"??[2J?zzzzzzzzzzzzzz...\" which is not a positive number.");
   EXPECT_EQ(binary.row(7, 13), "");
+
+  // A pipe of that name is reported at once, without waiting for a writer.
+  fs::remove(folder / "CURVE-46.DAT");
+  ASSERT_EQ(::mkfifo((folder / "CURVE-46.DAT").c_str(), 0600), 0);
+  YagiRun pipe(typicalDesign + " ", {folder});
+  EXPECT_EQ(pipe.next, Next::MainMenu);
+  EXPECT_EQ(pipe.row(7, 5), "                     ***** CURVE-46.DAT CANNOT BE USED *****");
+  EXPECT_EQ(pipe.row(7, 11), "        The file " + (folder / "CURVE-46.DAT").string());
+  EXPECT_EQ(pipe.row(7, 12), "        is a pipe, not a regular file.");
+
+  fs::remove(folder / "CURVE-46.DAT");
+  std::ofstream(folder / "CURVE-46.DAT") << std::string(maxCurveBytes + 1, '\n');
+  EXPECT_EQ(YagiRun(typicalDesign + " ", {folder}).row(7, 12),
+            "        is larger than 64 KiB, far more than 46 director lengths take.");
   fs::remove_all(folder);
 }
 
