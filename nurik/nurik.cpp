@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "console/colours.hpp"
 #include "console/format.hpp"
 #include "nurik/j_pole.hpp"
 
@@ -12,7 +13,7 @@ using console::zone;
 
 namespace {
 
-constexpr int lightCyan = 11, blue = 1;
+using console::colour::blue, console::colour::lightCyan;
 
 // Blanks from `row` to the foot of the text area, so that an earlier answer (and any
 // "Redo from start" under it) is gone before the question is asked there again.

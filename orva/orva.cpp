@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/colours.hpp"
 #include "orva/vee_design.hpp"
 
 namespace orva {
@@ -15,7 +16,7 @@ using console::tab;
 
 namespace {
 
-constexpr int lightCyan = 11, blue = 1;
+using console::colour::blue, console::colour::lightCyan;
 
 constexpr std::string_view frequencyQuestion = "ANTENNA FREQUENCY (1.8 - 450 MHZ) ";
 constexpr std::string_view heightQuestion = "HEIGHT OF FEED POINT (FT) ";

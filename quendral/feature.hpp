@@ -1,6 +1,7 @@
 // Where a QUENDRAL feature goes when it ends; the shell's loop takes it there.
 #pragma once
 
+#include "console/colours.hpp"
 #include "console/print_console.hpp"
 #include "quendral/design.hpp"
 
@@ -8,7 +9,8 @@ namespace quendral {
 
 // Yellow on blue for screens and reports, bright white for questions, blinking bright white
 // for the titles of refusal screens.
-inline constexpr int yellow = 14, brightWhite = 15, blue = 1, blinkingWhite = 31;
+using console::colour::blue, console::colour::brightWhite, console::colour::yellow;
+inline constexpr int blinkingWhite = brightWhite + console::colour::blink;
 
 enum class Next {
   MainMenu,     // the main-menu return: every value reset, then the menu

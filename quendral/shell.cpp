@@ -113,19 +113,6 @@ bool TerminationQuestion(PrintConsole& con) {
   return answered(answer, 'N');
 }
 
-Feature featureFor(Next next) {
-  switch (next) {
-    case Next::YagiDesign: return YagiAntennaDesign;
-    case Next::FoldedDipole: return FoldedDipoleCalculator;
-    case Next::CoaxBalun: return CoaxBalunCalculator;
-    case Next::TMatch: return TMatchCalculator;
-    case Next::CheckOut: return CheckOutProcedure;
-    case Next::Wavelengths: return WavelengthTable;
-    case Next::Sources: return SourcesOfMaterials;
-    default: return nullptr;
-  }
-}
-
 }  // namespace
 
 console::Ending runQuendral(PrintConsole& con) {
@@ -153,7 +140,14 @@ console::Ending runQuendral(PrintConsole& con) {
         next = Next::MainMenu;
         break;
       case Next::PlainEnd: con.reset(); return console::Ending::Normal;
-      default: next = featureFor(next)(con, run); break;
+      // Every feature by name: a Next added without its feature does not compile.
+      case Next::YagiDesign: next = YagiAntennaDesign(con, run); break;
+      case Next::FoldedDipole: next = FoldedDipoleCalculator(con, run); break;
+      case Next::CoaxBalun: next = CoaxBalunCalculator(con, run); break;
+      case Next::TMatch: next = TMatchCalculator(con, run); break;
+      case Next::CheckOut: next = CheckOutProcedure(con, run); break;
+      case Next::Wavelengths: next = WavelengthTable(con, run); break;
+      case Next::Sources: next = SourcesOfMaterials(con, run); break;
     }
   }
 }
