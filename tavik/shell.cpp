@@ -3,6 +3,7 @@
 #include <string>
 
 #include "console/colours.hpp"
+#include "tavik/calculators/calculators.hpp"
 #include "tavik/designs/designs.hpp"
 
 namespace tavik {
@@ -12,9 +13,6 @@ using console::WriteConsole;
 namespace {
 
 constexpr int exitSelection = 99;
-
-// Entries the next version of the program fills in show what they will be.
-void ComingScreen(WriteConsole& con, DesignState&);
 
 constexpr MenuEntry menu[] = {
     {0, "Extended Double Zepp", ExtendedDoubleZeppScreen},
@@ -27,26 +25,19 @@ constexpr MenuEntry menu[] = {
     {7, "2 x 2 Dipole Curtain", DipoleCurtainScreen},
     {8, "Two Element Quad", TwoElementQuadScreen},
     {9, "5-el Log Periodic Yagi", LogPeriodicYagiScreen},
-    {10, "QZ4N 3-el Wire Yagi", ComingScreen},
-    {11, "3 Element Short Yagi", ComingScreen},
-    {12, "Horizontal Rhombic", ComingScreen},
-    {13, "Linear Loaded Vertical", ComingScreen},
+    {10, "QZ4N 3-el Wire Yagi", WireYagiScreen},
+    {11, "3 Element Short Yagi", ShortYagiScreen},
+    {12, "Horizontal Rhombic", RhombicScreen},
+    {13, "Linear Loaded Vertical", LinearLoadedVerticalScreen},
     {14, {}, AboutScreen},
-    {15, "Find Sunrise / Sunset", ComingScreen},
-    {16, "Find 1/4 Wave Z-xfmr", ComingScreen},
-    {17, "SF <=> Sunspot Number", ComingScreen},
-    {18, "LCF Calculations", ComingScreen},
-    {19, "Xmission Line Design", ComingScreen},
+    {15, "Find Sunrise / Sunset", SunriseSunsetScreen},
+    {16, "Find 1/4 Wave Z-xfmr", QuarterWaveMatchScreen},
+    {17, "SF <=> Sunspot Number", SolarFluxMenu},
+    {18, "LCF Calculations", LcfMenu},
+    {19, "Xmission Line Design", TransmissionLineMenu},
     {exitSelection, "Exit to DOS", ExitScreen},
     {666, {}, HiddenScreen},
 };
-
-void ComingScreen(WriteConsole& con, DesignState&) {
-  NewPage(con);
-  ShowProgramTitle(con);
-  con.writeLine(" This screen comes with the next version of Tavik.");
-  PromptMainMenu(con);
-}
 
 // The menu box: two columns of cells, each cell one menu entry, or a thin divider.
 constexpr int divider = -1;

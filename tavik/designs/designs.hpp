@@ -1,4 +1,5 @@
-// The design screens of the main menu: the wire arrays and the log-periodic Yagi.
+// The design screens of the main menu: the wire arrays, the log-periodic Yagi, the wire
+// Yagis, the rhombic and the linear-loaded vertical.
 #pragma once
 
 #include "console/write_console.hpp"
@@ -16,5 +17,9 @@ void SterbaCurtainScreen(console::WriteConsole& con, DesignState& state);
 void DipoleCurtainScreen(console::WriteConsole& con, DesignState& state);
 void TwoElementQuadScreen(console::WriteConsole& con, DesignState& state);
 void LogPeriodicYagiScreen(console::WriteConsole& con, DesignState& state);
+void WireYagiScreen(console::WriteConsole& con, DesignState& state);
+void ShortYagiScreen(console::WriteConsole& con, DesignState& state);
+void RhombicScreen(console::WriteConsole& con, DesignState& state);
+void LinearLoadedVerticalScreen(console::WriteConsole& con, DesignState& state);
 
 }  // namespace tavik
