@@ -5,27 +5,30 @@
 #include <algorithm>
 #include <string>
 
+#include "console/print_console.hpp"
 #include "tests/support/process.hpp"
-#include "tests/support/session.hpp"
+#include "tests/support/session_run.hpp"
 
 namespace nurik {
 namespace {
 
-// A session with the page at every question; `ended` is false when the keys ran out first.
-struct NurikRun {
-  explicit NurikRun(std::string_view typed) : s(typed, 24) {
-    try {
-      ending = runNurik(s.con);
-      ended = true;
-    } catch (const console::SessionEnd&) {
-    }
-  }
-  const console::Screen& page(size_t i) const { return s.host.pages().at(i); }
-  size_t pages() const { return s.host.pages().size(); }
+using suite_test::Answer;
 
-  PrintSession s;
+// NURIK on its 24 text rows; `run.ended` is false when the answers ran out first.
+struct NurikRun {
+  explicit NurikRun(std::initializer_list<Answer> answers)
+      : run(
+            [this](console::Screen& screen, console::Host& host) {
+              console::PrintConsole con(screen, host);
+              ending = runNurik(con);
+            },
+            answers, 24) {}
+  const console::Screen& asking(std::string_view question, size_t nth = 0) const {
+    return run.asking(question, nth);
+  }
+
   console::Ending ending = console::Ending::Normal;
-  bool ended = false;
+  suite_test::SessionRun run;
 };
 
 const std::string frequencyRow = "Please enter the design frequency in mHz?";
@@ -33,9 +36,9 @@ const std::string lastQuestionRow =
     "         PLEASE PRESS 'R' TO RESTART PROGRAM OR 'M' FOR MAIN MENU?";
 
 TEST(NurikSession, TableFor146MHz) {
-  NurikRun r("146\n");
-  ASSERT_EQ(r.pages(), 2u);
-  EXPECT_EQ(r.page(0).rowText(8), frequencyRow);
+  NurikRun r({"146"});
+  ASSERT_EQ(r.run.pages().size(), 2u);
+  EXPECT_EQ(r.asking(frequencyRow).rowText(8), frequencyRow);
   const char* const table = R"(
 
 
@@ -63,50 +66,51 @@ the dimensions should be reduced (multiply by 0.95).
 
 
 )";
-  EXPECT_EQ("\n" + r.page(1).text(), table);
-  EXPECT_EQ(r.page(1).at(14, 58), (console::Cell{U'.', 11, 1, false}));
-  EXPECT_EQ(r.page(1).at(24, 1), (console::Cell{U' ', 11, 1, false}));
+  const console::Screen& page = r.asking(lastQuestionRow);
+  EXPECT_EQ("\n" + page.text(), table);
+  EXPECT_EQ(page.at(14, 58), (console::Cell{U'.', 11, 1, false}));
+  EXPECT_EQ(page.at(24, 1), (console::Cell{U' ', 11, 1, false}));
 }
 
 TEST(NurikSession, NegativeFrequencyAccepted) {
-  NurikRun r("-146\n");
-  ASSERT_EQ(r.pages(), 2u);
-  EXPECT_EQ(r.s.host.bells(), 0);
-  EXPECT_EQ(r.page(1).rowText(14), "-146          -16.78618     -39.03293     -1.100203      .25");
+  NurikRun r({"-146"});
+  EXPECT_EQ(r.run.bells(), 0);
+  EXPECT_EQ(r.asking(lastQuestionRow).rowText(14),
+            "-146          -16.78618     -39.03293     -1.100203      .25");
 }
 
 // 0 has no wavelength: a beep, and the question again at its place with the old answer and
 // any "Redo from start" gone.
 TEST(NurikSession, ZeroFrequencyAskedAgain) {
-  NurikRun r("abc\n0\n146\n");
-  ASSERT_EQ(r.pages(), 4u);
-  EXPECT_EQ(r.page(1).rowText(9), "Redo from start");
-  EXPECT_EQ(r.page(2).rowText(8), frequencyRow);
-  EXPECT_EQ(r.page(2).rowText(9), "");
-  EXPECT_EQ(r.page(2).rowText(10), "");
-  EXPECT_EQ(r.s.host.bells(), 1);
-  EXPECT_EQ(r.page(3).rowText(14), " 146           16.78618      39.03293      1.100203      .25");
+  NurikRun r({"abc", "0", "146"});
+  EXPECT_EQ(r.asking(frequencyRow, 1).rowText(9), "Redo from start");
+  const console::Screen& again = r.asking(frequencyRow, 2);
+  EXPECT_EQ(again.rowText(8), frequencyRow);
+  EXPECT_EQ(again.rowText(9), "");
+  EXPECT_EQ(again.rowText(10), "");
+  EXPECT_EQ(r.run.bells(), 1);
+  EXPECT_EQ(r.asking(lastQuestionRow).rowText(14),
+            " 146           16.78618      39.03293      1.100203      .25");
 }
 
 // A frequency so near 0 that the wavelength is too long for a float beeps and is asked again
 // in its place; far-out frequencies whose figures fit are shown, each a number.
 TEST(NurikSession, FrequenciesWithoutDimensionsAskedAgain) {
   for (const char* refused : {"1e-38", "1e-35", "1e-40"}) {
-    NurikRun r(std::string(refused) + "\n146\n");
+    NurikRun r({refused, "146"});
     SCOPED_TRACE(refused);
-    ASSERT_EQ(r.pages(), 3u);
-    EXPECT_EQ(r.s.host.bells(), 1);
-    EXPECT_EQ(r.page(1).rowText(8), frequencyRow);
-    EXPECT_EQ(r.page(1).rowText(9), "");
-    EXPECT_EQ(r.page(2).rowText(14),
+    EXPECT_EQ(r.run.bells(), 1);
+    const console::Screen& again = r.asking(frequencyRow, 1);
+    EXPECT_EQ(again.rowText(8), frequencyRow);
+    EXPECT_EQ(again.rowText(9), "");
+    EXPECT_EQ(r.asking(lastQuestionRow).rowText(14),
               " 146           16.78618      39.03293      1.100203      .25");
   }
   for (const char* accepted : {"1e38", "-1e38", "1e-30", "3e38"}) {
-    NurikRun r(std::string(accepted) + "\n");
+    NurikRun r({accepted});
     SCOPED_TRACE(accepted);
-    ASSERT_EQ(r.pages(), 2u);
-    EXPECT_EQ(r.s.host.bells(), 0);
-    std::string table = r.page(1).text();
+    EXPECT_EQ(r.run.bells(), 0);
+    std::string table = r.asking(lastQuestionRow).text();
     EXPECT_EQ(table.find("Inf"), std::string::npos) << table;
     EXPECT_EQ(table.find("NaN"), std::string::npos) << table;
   }
@@ -114,25 +118,24 @@ TEST(NurikSession, FrequenciesWithoutDimensionsAskedAgain) {
 
 TEST(NurikSession, LastQuestionAnswers) {
   for (const char* restart : {"r", "R"}) {
-    NurikRun r(std::string("146\n") + restart + "\n");
-    ASSERT_EQ(r.pages(), 3u) << restart;
-    EXPECT_FALSE(r.ended);
-    EXPECT_EQ(r.page(2).rowText(8), frequencyRow) << restart;
-    EXPECT_EQ(r.page(2).rowText(14), "") << restart;
+    NurikRun r({"146", restart});
+    EXPECT_FALSE(r.run.ended);
+    const console::Screen& again = r.asking(frequencyRow, 1);
+    EXPECT_EQ(again.rowText(14), "") << restart;
   }
   for (const char* menu : {"m", "M"}) {
-    NurikRun r(std::string("146\n") + menu + "\n");
-    ASSERT_TRUE(r.ended) << menu;
+    NurikRun r({"146", menu});
+    ASSERT_TRUE(r.run.ended) << menu;
     EXPECT_EQ(r.ending, console::Ending::HandOver);
-    EXPECT_EQ(r.s.host.bells(), 0);
+    EXPECT_EQ(r.run.bells(), 0);
   }
   for (const char* other : {"RM", "x", ""}) {
-    NurikRun r(std::string("146\n") + other + "\n");
-    ASSERT_EQ(r.pages(), 3u) << other;
-    EXPECT_FALSE(r.ended);
-    EXPECT_EQ(r.s.host.bells(), 1) << other;
-    EXPECT_EQ(r.page(2).rowText(23), lastQuestionRow) << other;
-    EXPECT_EQ(r.page(2).rowText(19), r.page(1).rowText(19));
+    NurikRun r({"146", other});
+    EXPECT_FALSE(r.run.ended);
+    EXPECT_EQ(r.run.bells(), 1) << other;
+    const console::Screen& again = r.asking(lastQuestionRow, 1);
+    EXPECT_EQ(again.rowText(23), lastQuestionRow) << other;
+    EXPECT_EQ(again.rowText(19), r.asking(lastQuestionRow).rowText(19));
   }
 }
 

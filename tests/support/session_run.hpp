@@ -57,6 +57,10 @@ class SessionRun {
     }
   }
 
+  // The host keeps the page it shows: a run stays where it was made.
+  SessionRun(const SessionRun&) = delete;
+  SessionRun& operator=(const SessionRun&) = delete;
+
   // The page at the `nth` wait (from 0) whose cursor row holds `question`.
   const console::Screen& asking(std::string_view question, size_t nth = 0) const {
     for (const console::Screen& page : host.pages())
@@ -72,6 +76,7 @@ class SessionRun {
   }
   const std::vector<console::Screen>& pages() const { return host.pages(); }
   int tones() const { return static_cast<int>(host.tones().size()); }
+  int bells() const { return host.bells(); }
 
   console::Screen screen;  // as the run left it
   console::ScriptHost host;
