@@ -1,5 +1,7 @@
 #include "tavik/page.hpp"
 
+#include <cmath>
+
 #include "console/colours.hpp"
 #include "console/format.hpp"
 
@@ -34,6 +36,10 @@ void PromptMoreData(WriteConsole& con) {
   con.waitEnter();
 }
 
+// The longest length any screen makes of a frequency is this many feet over f: a frequency
+// so near 0 that it leaves the range of a double has no dimensions to show.
+constexpr double longestPerMhz = 984;
+
 double EnterFrequency(WriteConsole& con, std::string_view prompt) {
   for (;;) {
     con.write(prompt);
@@ -44,6 +50,9 @@ double EnterFrequency(WriteConsole& con, std::string_view prompt) {
     } else if (frequency <= 0) {
       Beep(con);
       con.writeLine(" Entry error!  Must be > 0");
+    } else if (!std::isfinite(longestPerMhz / frequency)) {
+      Beep(con);
+      con.writeLine(" Entry error!  Too small");
     } else {
       return frequency;
     }

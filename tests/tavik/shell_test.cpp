@@ -200,6 +200,21 @@ TEST(DesignFrequency, EntriesOutsideTheBandAreAskedAgain) {
   }
 }
 
+// A frequency so near 0 that its lengths leave the range of a double is refused as too small
+// (it is above 0); the smallest that still has lengths shows them whole.
+TEST(DesignFrequency, FrequenciesWithoutLengthsAreTooSmall) {
+  SessionRun r = ScreenRun(ExtendedDoubleZeppScreen, {"1e-320", "1e-306", ""});
+  EXPECT_EQ(r.tones(), 2);
+  const console::Screen& again = r.asking("Enter design frequency", 2);
+  EXPECT_EQ(again.rowText(7), " Entry error!  Too small");
+  EXPECT_EQ(again.rowText(10), " Entry error!  Too small");
+  SessionRun tiny = ScreenRun(ExtendedDoubleZeppScreen, {"1e-300", ""});
+  EXPECT_EQ(tiny.tones(), 0);
+  std::string page = tiny.asking(" <enter> for Main Menu...").text();
+  EXPECT_EQ(page.find("Inf"), std::string::npos) << page;
+  EXPECT_NE(page.find(" Dimensions: A = 629760000000"), std::string::npos) << page;
+}
+
 TEST(DesignFrequency, EnterAloneWaitsOnTheNextRow) {
   SessionRun r = ScreenRun(ExtendedDoubleZeppScreen, {"", "", "7"});
   const console::Screen& waiting = r.pages().at(2);
