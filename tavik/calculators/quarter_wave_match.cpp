@@ -23,12 +23,8 @@ double EnterLoad(WriteConsole& con) {
   for (;;) {
     con.write(" Enter load impedance <Ω> [0 to quit]: ");
     double load = con.readReal();
-    if (load < 0)
-      Refuse(con, " Entry error!  Must be > 0");
-    else if (!std::isfinite(load))
-      Refuse(con, " Entry error!  Too large");
-    else
-      return load;
+    if (load >= 0) return load;
+    Refuse(con, " Entry error!  Must be > 0");
   }
 }
 
