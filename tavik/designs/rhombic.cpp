@@ -75,9 +75,16 @@ RhombicDesign designRhombic(double frequencyMhz, double waveAngleDegrees) {
   d.angleA = 2 * (90 - waveAngleDegrees);
   d.angleB = 180 - d.angleA;
   double radians = (waveAngleDegrees * 3.141592654) / 180;
-  d.heightMetres = (1 / (std::sin(radians) * 4)) * d.wavelength;
+  double sine = std::sin(radians);
+  if ((sine * 2) * sine == 0) {
+    // An angle so small that the sine's square underflows: no length a double holds, and
+    // no division by zero to find that out.
+    d.heightMetres = d.heightFeet = d.legMetres = d.legFeet = HUGE_VAL;
+    return d;
+  }
+  d.heightMetres = (1 / (sine * 4)) * d.wavelength;
   d.heightFeet = d.heightMetres * 3.28;
-  d.legMetres = (1 / ((std::sin(radians) * 2) * std::sin(radians))) * d.wavelength;
+  d.legMetres = (1 / ((sine * 2) * sine)) * d.wavelength;
   d.legFeet = d.legMetres * 3.28;
   return d;
 }

@@ -12,8 +12,8 @@ struct RhombicDesign {
   double heightMetres, heightFeet;
 };
 
-// 0 < frequency < 30 MHz, 0 < wave angle <= 90 degrees. Small angles give huge lengths,
-// beyond a double's range for the smallest.
+// 0 < frequency < 30 MHz, 0 < wave angle <= 90 degrees. Small angles give huge lengths; for
+// the smallest they are infinite.
 RhombicDesign designRhombic(double frequencyMhz, double waveAngleDegrees);
 
 }  // namespace tavik

@@ -51,8 +51,7 @@ constexpr std::string_view continuation[] = {
 
 // "2.472 ft  <0.754 m>": three places, where the other designs show two.
 std::string length(double feet) {
-  return console::fixedReal(feet, 3, 3) + " ft  <" + console::fixedReal(feet / 3.28, 3, 3) +
-         " m>";
+  return console::fixedReal(feet, 3, 3) + " ft  <" + console::fixedReal(feet / 3.28, 3, 3) + " m>";
 }
 
 }  // namespace
