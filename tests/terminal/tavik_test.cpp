@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "tests/support/process.hpp"
 #include "tests/terminal/on_terminal.hpp"
@@ -81,6 +82,72 @@ TEST(TavikThroughAPipe, PagesAtEachPromptAndTheExitPageLast) {
                     {{"PATH", "/usr/bin:/bin"}});
   EXPECT_EQ(result.exitStatus, 1);
   EXPECT_EQ(result.err, "tavik: input ended before the program did\n");
+}
+
+// Every entry of the menu once, the unlisted ones too, on the built program: each step types
+// an answer and waits for what it brings, and the session ends on a restored terminal.
+TEST_F(ProgramOnTerminal, TavikRunsEveryMenuEntry) {
+  struct Step {
+    const char* typed;
+    const char* shows;
+  };
+  const std::vector<std::vector<Step>> entries = {
+      {{"0", "Enter design frequency"}, {"14.2", "Dimensions: A = 44.35 ft"}},
+      {{"1", "Enter design frequency"}, {"7.1", "Dimensions:  A = 65.92 ft"},
+       {"", "Three Half Waves cont."}},
+      {{"2", "Enter design frequency"}, {"14.2", "W8JK or Lazy H Design"}, {"", "W8JK array cont."}},
+      {{"3", "Enter design frequency"}, {"14.2", "main lobe"}, {"", "ZL-Special <HB9CV> cont."}},
+      {{"4", "Enter design frequency"}, {"14.2", "<feed>"}, {"", "<<<<< WARNING >>>>>"}},
+      {{"5", "Enter design frequency"}, {"14.2", "Array may be extended"}, {"", "Bruce Array cont."}},
+      {{"6", "Enter design frequency"}, {"14.2", "<= C"}, {"", "Sterba Curtain cont."}},
+      {{"7", "Enter design frequency"}, {"14.2", "Vertical spacing is 1/2 wavelength"},
+       {"", "Curtain array cont."}},
+      {{"8", "Enter design frequency"}, {"21.2", "Spacing : 9.28 ft"}},
+      {{"9", "Enter lowest design frequency"}, {"14", "Enter highest design frequency"},
+       {"21.45", "E = 18.50 ft"}, {"", "array ZO       570.77 Ohms"}},
+      {{"10", "Enter design frequency"}, {"14.2", "Director       = 32.50 ft"},
+       {"", "QZ4N design parameters:"}},
+      {{"11", "3 Element Short Yagi Design"}, {"", "<enter> for Main Menu..."}},
+      {{"12", "Enter design frequency"}, {"14.2", "Enter desired wave angle"},
+       {"20", "length per side   = 296.192 ft"}},
+      {{"13", "Enter design frequency"}, {"14.2", "C = 11.535 ft"},
+       {"", "Linear Loaded Vertical cont."}},
+      {{"14", "Tavik v1.7  -  High Frequency Antenna Design"}},
+      {{"15", "Enter north latitude"}, {"40", "Enter west longitude"}, {"75", "Enter day number"},
+       {"172", "SunSet  = 32 UTC"}, {"9", ""}},
+      {{"16", "Enter load impedance"}, {"50", "Enter source impedance"}, {"75", "<Zt> = 61.24"},
+       {"9", ""}},
+      {{"17", "<3> General Information"}, {"1", "Enter solar flux value"}, {"65", "1.71"},
+       {"", "Enter solar flux value"}, {"0", "<3> General Information"}, {"9", ""}},
+      {{"18", "<3>  Find F from L and C"}, {"3", "Enter L"}, {"10", "Enter C"},
+       {"100", "5032.921 kHz"}, {"9", ""}},
+      {{"19", "<1> Open-wire Dimensions"}, {"2", "Enter design frequency"},
+       {"14.2", "Enter velocity factor"}, {"0.66", "1/4 Wave   = 11.434 ft"}, {"9", ""}},
+      {{"666", "GOTCHA !!!"}, {"", ""}},
+  };
+  TmuxSession& tmux = start("tavik", "LC_ALL=C.UTF-8");
+  ASSERT_TRUE(tmux.waitFor("<enter> to continue...")) << tmux.screen();
+  answer(tmux, "");
+  for (const std::vector<Step>& steps : entries) {
+    SCOPED_TRACE(steps.front().typed);
+    ASSERT_TRUE(tmux.waitFor(selection)) << tmux.screen();
+    for (const Step& step : steps) {
+      answer(tmux, step.typed);
+      if (*step.shows) {
+        ASSERT_TRUE(tmux.waitFor(step.shows)) << step.typed << ":\n" << tmux.screen();
+      }
+    }
+    // Back at the menu: a page of its own, drawn afresh.
+    if (*steps.back().shows) answer(tmux, "");
+    ASSERT_TRUE(tmux.waitForScreen([](const std::string& screen) {
+      return screen.find("<99> Exit to DOS") != std::string::npos &&
+             screen.find("Selection:") != std::string::npos;
+    })) << tmux.screen();
+  }
+  answer(tmux, "99");
+  EXPECT_EQ(status(), "0\n");
+  expectTerminalAsFound();
+  expectTerminalUsable();
 }
 
 }  // namespace
