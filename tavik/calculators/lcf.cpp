@@ -1,9 +1,185 @@
+#include "tavik/calculators/lcf.hpp"
+
+#include <cmath>
+#include <string_view>
+
 #include "tavik/calculators/calculators.hpp"
 
 namespace tavik {
 
-void LcfMenu(console::WriteConsole& con, DesignState&) {
-  ComingScreen(con);
+using console::WriteConsole;
+
+LcfFigures findL(double capacitance, double frequency) {
+  const double cf = farads(capacitance);
+  const double fh = frequency * 1000;
+  const double lh = (1 / ((twoPi * fh) * (twoPi * fh))) * (1 / cf);
+  return {lh * 1000000, (cf * 1000000) * 1000000, fh / 1000};
+}
+
+LcfFigures findC(double inductance, double frequency) {
+  const double lh = henries(inductance);
+  const double fm = frequency / 1000;
+  const double cp = (1 / ((twoPi * fm) * (twoPi * fm))) * (1 / lh);  // picofarads already
+  return {lh * 1000000, cp, fm * 1000};
+}
+
+LcfFigures findF(double inductance, double capacitance) {
+  const double lh = henries(inductance);
+  const double cf = (capacitance / 1000000000) / 1000;
+  const double fh = 1 / (std::sqrt(lh * cf) * twoPi);
+  return {lh * 1000000, (cf * 1000000) * 1000000, fh / 1000};
+}
+
+namespace {
+
+// Where a calculation screen goes on to.
+enum class Next { again, lcfMenu, mainMenu };
+
+enum class Figure { inductance, capacitance, frequency };
+
+struct Calculation {
+  std::string_view title;
+  std::string_view firstPrompt, secondPrompt;
+  double (*firstWorking)(double);
+  LcfFigures (*find)(double first, double second);
+  Figure second;  // the figure that shows the second entry back
+  Figure lines[3];
+};
+
+constexpr Calculation findLCalculation{" Find L from C and F",
+                                       " Enter C <pF>: ",
+                                       " Enter F <kHz>: ",
+                                       farads,
+                                       findL,
+                                       Figure::frequency,
+                                       {Figure::frequency, Figure::capacitance, Figure::inductance}};
+constexpr Calculation findCCalculation{" Find C from L and F",
+                                       " Enter L <µH>: ",
+                                       " Enter F <kHz>: ",
+                                       henries,
+                                       findC,
+                                       Figure::frequency,
+                                       {Figure::inductance, Figure::frequency, Figure::capacitance}};
+constexpr Calculation findFCalculation{" Find F from L and C",
+                                       " Enter L <µH>: ",
+                                       " Enter C <pF>: ",
+                                       henries,
+                                       findF,
+                                       Figure::capacitance,
+                                       {Figure::inductance, Figure::capacitance, Figure::frequency}};
+
+constexpr std::string_view menuLines[] = {
+    " L C F Calculations",
+    "",
+    " <1>  Find L from C and F",
+    " <2>  Find C from L and F",
+    " <3>  Find F from L and C",
+    " <9>  Return to Main Menu",
+    "",
+};
+
+constexpr std::string_view tooSmall = " Entry error!  Too small";
+constexpr std::string_view tooLarge = " Entry error!  Too large";
+
+double value(const LcfFigures& figures, Figure figure) {
+  switch (figure) {
+    case Figure::inductance: return figures.inductance;
+    case Figure::capacitance: return figures.capacitance;
+    case Figure::frequency: return figures.frequency;
+  }
+  return 0;
+}
+
+bool allFinite(const LcfFigures& f) {
+  return std::isfinite(f.inductance) && std::isfinite(f.capacitance) && std::isfinite(f.frequency);
+}
+
+// Asks until the entry is above 0 and `refusal` has nothing against it; a refused entry is
+// asked again on the next row.
+template <class Refusal>
+double EnterPositive(WriteConsole& con, std::string_view prompt, Refusal refusal) {
+  for (;;) {
+    con.write(prompt);
+    const double entry = con.readReal();
+    std::string_view message = entry <= 0 ? " Entry error!  Must be > 0" : refusal(entry);
+    if (message.empty()) return entry;
+    Beep(con);
+    con.writeLine(message);
+  }
+}
+
+void ShowFigure(WriteConsole& con, const LcfFigures& figures, Figure figure) {
+  switch (figure) {
+    case Figure::inductance: con.write(" Inductance  <L> = "); break;
+    case Figure::capacitance: con.write(" Capacitance <C> = "); break;
+    case Figure::frequency: con.write(" Frequency   <F> = "); break;
+  }
+  con.writeReal(value(figures, figure), 6, figure == Figure::frequency ? 3 : 6);
+  switch (figure) {
+    case Figure::inductance: con.writeLine(" µH"); break;
+    case Figure::capacitance: con.writeLine(" pF"); break;
+    case Figure::frequency: con.writeLine(" kHz"); break;
+  }
+}
+
+Next CalculationScreen(WriteConsole& con, const Calculation& calc) {
+  NewPage(con);
+  ShowProgramTitle(con);
+  con.writeLine(calc.title);
+  con.writeLine();
+  // A first entry too small for its working unit to be divided by would make every result
+  // infinite, whatever the second; a second that does so is refused by what it overflows.
+  const double first = EnterPositive(con, calc.firstPrompt, [&](double entry) {
+    return std::isnormal(calc.firstWorking(entry)) ? std::string_view{} : tooSmall;
+  });
+  LcfFigures figures{};
+  EnterPositive(con, calc.secondPrompt, [&](double entry) {
+    figures = calc.find(first, entry);
+    if (allFinite(figures)) return std::string_view{};
+    return std::isfinite(value(figures, calc.second)) ? tooSmall : tooLarge;
+  });
+
+  con.writeLine();
+  for (Figure figure : calc.lines) ShowFigure(con, figures, figure);
+  con.writeLine();
+  con.writeLine(" <0> Another calculation");
+  con.writeLine(" <1> Return to LCF Menu");
+  con.writeLine(" <9> Return to Main Menu");
+  con.writeLine();
+  con.write(" Selection: ");
+  switch (con.readWhole()) {
+    case 0: return Next::again;
+    case 1: return Next::lcfMenu;
+    default: return Next::mainMenu;
+  }
+}
+
+Next FindLScreen(WriteConsole& con) {
+  return CalculationScreen(con, findLCalculation);
+}
+Next FindCScreen(WriteConsole& con) {
+  return CalculationScreen(con, findCCalculation);
+}
+Next FindFScreen(WriteConsole& con) {
+  return CalculationScreen(con, findFCalculation);
+}
+
+}  // namespace
+
+void LcfMenu(WriteConsole& con, DesignState&) {
+  constexpr Next (*screens[])(WriteConsole&) = {FindLScreen, FindCScreen, FindFScreen};
+  for (;;) {
+    NewPage(con);
+    ShowProgramTitle(con);
+    for (std::string_view line : menuLines) con.writeLine(line);
+    con.write(" Selection: ");
+    const long long selection = con.readWhole();
+    if (selection < 1 || selection > 3) return;
+    Next next;
+    do next = screens[selection - 1](con);
+    while (next == Next::again);
+    if (next == Next::mainMenu) return;
+  }
 }
 
 }  // namespace tavik
