@@ -35,15 +35,24 @@ namespace {
 // Where a calculation screen goes on to.
 enum class Next { again, lcfMenu, mainMenu };
 
-enum class Figure { inductance, capacitance, frequency };
+// A result line: its label, the figure with its decimals, its unit.
+struct FigureLine {
+  std::string_view label;
+  double LcfFigures::*figure;
+  int decimals;
+  std::string_view unit;
+};
+constexpr FigureLine inductanceLine{" Inductance  <L> = ", &LcfFigures::inductance, 6, " µH"};
+constexpr FigureLine capacitanceLine{" Capacitance <C> = ", &LcfFigures::capacitance, 6, " pF"};
+constexpr FigureLine frequencyLine{" Frequency   <F> = ", &LcfFigures::frequency, 3, " kHz"};
 
 struct Calculation {
   std::string_view title;
   std::string_view firstPrompt, secondPrompt;
   double (*firstWorking)(double);
   LcfFigures (*find)(double first, double second);
-  Figure second;  // the figure that shows the second entry back
-  Figure lines[3];
+  double LcfFigures::*second;  // the figure that shows the second entry back
+  const FigureLine* lines[3];
 };
 
 constexpr Calculation findLCalculation{" Find L from C and F",
@@ -51,22 +60,22 @@ constexpr Calculation findLCalculation{" Find L from C and F",
                                        " Enter F <kHz>: ",
                                        farads,
                                        findL,
-                                       Figure::frequency,
-                                       {Figure::frequency, Figure::capacitance, Figure::inductance}};
+                                       &LcfFigures::frequency,
+                                       {&frequencyLine, &capacitanceLine, &inductanceLine}};
 constexpr Calculation findCCalculation{" Find C from L and F",
                                        " Enter L <µH>: ",
                                        " Enter F <kHz>: ",
                                        henries,
                                        findC,
-                                       Figure::frequency,
-                                       {Figure::inductance, Figure::frequency, Figure::capacitance}};
+                                       &LcfFigures::frequency,
+                                       {&inductanceLine, &frequencyLine, &capacitanceLine}};
 constexpr Calculation findFCalculation{" Find F from L and C",
                                        " Enter L <µH>: ",
                                        " Enter C <pF>: ",
                                        henries,
                                        findF,
-                                       Figure::capacitance,
-                                       {Figure::inductance, Figure::capacitance, Figure::frequency}};
+                                       &LcfFigures::capacitance,
+                                       {&inductanceLine, &capacitanceLine, &frequencyLine}};
 
 constexpr std::string_view menuLines[] = {
     " L C F Calculations",
@@ -80,15 +89,6 @@ constexpr std::string_view menuLines[] = {
 
 constexpr std::string_view tooSmall = " Entry error!  Too small";
 constexpr std::string_view tooLarge = " Entry error!  Too large";
-
-double value(const LcfFigures& figures, Figure figure) {
-  switch (figure) {
-    case Figure::inductance: return figures.inductance;
-    case Figure::capacitance: return figures.capacitance;
-    case Figure::frequency: return figures.frequency;
-  }
-  return 0;
-}
 
 bool allFinite(const LcfFigures& f) {
   return std::isfinite(f.inductance) && std::isfinite(f.capacitance) && std::isfinite(f.frequency);
@@ -108,27 +108,14 @@ double EnterPositive(WriteConsole& con, std::string_view prompt, Refusal refusal
   }
 }
 
-void ShowFigure(WriteConsole& con, const LcfFigures& figures, Figure figure) {
-  switch (figure) {
-    case Figure::inductance: con.write(" Inductance  <L> = "); break;
-    case Figure::capacitance: con.write(" Capacitance <C> = "); break;
-    case Figure::frequency: con.write(" Frequency   <F> = "); break;
-  }
-  con.writeReal(value(figures, figure), 6, figure == Figure::frequency ? 3 : 6);
-  switch (figure) {
-    case Figure::inductance: con.writeLine(" µH"); break;
-    case Figure::capacitance: con.writeLine(" pF"); break;
-    case Figure::frequency: con.writeLine(" kHz"); break;
-  }
-}
-
 Next CalculationScreen(WriteConsole& con, const Calculation& calc) {
   NewPage(con);
   ShowProgramTitle(con);
   con.writeLine(calc.title);
   con.writeLine();
-  // A first entry too small for its working unit to be divided by would make every result
-  // infinite, whatever the second; a second that does so is refused by what it overflows.
+  // A first entry too small to be divided by in working units would make every result
+  // infinite, whatever the second. A second entry that leaves a figure infinite is too large
+  // when the figure that shows it back overflows, else too small for the first.
   const double first = EnterPositive(con, calc.firstPrompt, [&](double entry) {
     return std::isnormal(calc.firstWorking(entry)) ? std::string_view{} : tooSmall;
   });
@@ -136,11 +123,15 @@ Next CalculationScreen(WriteConsole& con, const Calculation& calc) {
   EnterPositive(con, calc.secondPrompt, [&](double entry) {
     figures = calc.find(first, entry);
     if (allFinite(figures)) return std::string_view{};
-    return std::isfinite(value(figures, calc.second)) ? tooSmall : tooLarge;
+    return std::isfinite(figures.*calc.second) ? tooSmall : tooLarge;
   });
 
   con.writeLine();
-  for (Figure figure : calc.lines) ShowFigure(con, figures, figure);
+  for (const FigureLine* line : calc.lines) {
+    con.write(line->label);
+    con.writeReal(figures.*line->figure, 6, line->decimals);
+    con.writeLine(line->unit);
+  }
   con.writeLine();
   con.writeLine(" <0> Another calculation");
   con.writeLine(" <1> Return to LCF Menu");

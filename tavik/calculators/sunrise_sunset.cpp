@@ -18,13 +18,6 @@ double radians(double degrees) {
   return degrees * pi / 180;
 }
 
-// The arctangent of a quotient, kept in (-pi/2, pi/2) as the formula needs it (atan2 would
-// move the times by 12 hours); a divisor of exactly zero takes the limit.
-double arctanOfQuotient(double numerator, double divisor) {
-  if (divisor == 0) return numerator > 0 ? pi / 2 : numerator < 0 ? -pi / 2 : 0;
-  return std::atan(numerator / divisor);
-}
-
 int timeOfDay(double angle) {
   if (angle < 0) angle += 2 * pi;
   int minutes = static_cast<int>(angle * 720 / pi + 0.5);
@@ -45,8 +38,8 @@ struct Entry {
 constexpr Entry entries[] = {
     {" Enter north latitude in decimal degrees: ", 90, " Entry error!  Must be <= 90", -90, true,
      " Entry error!  Must be > -90"},
-    {" Enter west longitude in decimal degrees: ", 180, " Entry error!  Must be <= 180", -180,
-     true, " Entry error!  Must be > -180"},
+    {" Enter west longitude in decimal degrees: ", 180, " Entry error!  Must be <= 180", -180, true,
+     " Entry error!  Must be > -180"},
     {" Enter day number <1 to 365>            : ", 365, " Entry error!  Must be <= 365", 0, false,
      " Entry error!  Must be >= 1"},
 };
@@ -70,6 +63,11 @@ double Enter(WriteConsole& con, const Entry& entry) {
 
 }  // namespace
 
+double quotientArctangent(double numerator, double divisor) {
+  if (divisor == 0) return numerator > 0 ? pi / 2 : numerator < 0 ? -pi / 2 : 0;
+  return std::atan(numerator / divisor);
+}
+
 std::optional<SunTimes> sunriseSunset(double northLatitude, double westLongitude, double day) {
   const double phi = radians(northLatitude), lambda = radians(westLongitude);
   const double m = (2 * pi * day + lambda) / 365.24219 - 0.052708;
@@ -85,8 +83,8 @@ std::optional<SunTimes> sunriseSunset(double northLatitude, double westLongitude
   if (d <= 0) return std::nullopt;
 
   const double h = std::atan(w / std::sqrt(d)) - pi / 2;
-  const double a = arctanOfQuotient(std::cos(p) * 0.9174811 * x - std::sin(p) * y,
-                                    std::sin(p) * 0.9174811 * x + std::cos(p) * y);
+  const double a = quotientArctangent(std::cos(p) * 0.9174811 * x - std::sin(p) * y,
+                                      std::sin(p) * 0.9174811 * x + std::cos(p) * y);
   return SunTimes{timeOfDay(((a + h) + lambda) + pi), timeOfDay(((a - h) + lambda) + pi)};
 }
 

@@ -15,4 +15,9 @@ struct SunTimes {
 // neither rises nor sets on that day.
 std::optional<SunTimes> sunriseSunset(double northLatitude, double westLongitude, double day);
 
+// The arctangent of numerator / divisor, kept in -pi/2 to pi/2 as the formula needs it (atan2
+// would move the times by 12 hours); a divisor of exactly zero takes the limit: pi/2 with
+// the sign of the numerator, 0 when both are 0.
+double quotientArctangent(double numerator, double divisor);
+
 }  // namespace tavik
