@@ -1,6 +1,7 @@
 #include "tavik/calculators/lcf.hpp"
 
 #include <cmath>
+#include <limits>
 #include <string_view>
 
 #include "tavik/calculators/calculators.hpp"
@@ -9,24 +10,34 @@ namespace tavik {
 
 using console::WriteConsole;
 
+namespace {
+
+// 1 / x for x >= 0, taken as infinite at 0 where an entry's square or product underflows;
+// the screens refuse entries whose figures come out infinite.
+double reciprocal(double x) {
+  return x == 0 ? std::numeric_limits<double>::infinity() : 1 / x;
+}
+
+}  // namespace
+
 LcfFigures findL(double capacitance, double frequency) {
   const double cf = farads(capacitance);
   const double fh = frequency * 1000;
-  const double lh = (1 / ((twoPi * fh) * (twoPi * fh))) * (1 / cf);
+  const double lh = reciprocal((twoPi * fh) * (twoPi * fh)) * reciprocal(cf);
   return {lh * 1000000, (cf * 1000000) * 1000000, fh / 1000};
 }
 
 LcfFigures findC(double inductance, double frequency) {
   const double lh = henries(inductance);
   const double fm = frequency / 1000;
-  const double cp = (1 / ((twoPi * fm) * (twoPi * fm))) * (1 / lh);  // picofarads already
+  const double cp = reciprocal((twoPi * fm) * (twoPi * fm)) * reciprocal(lh);  // in pF already
   return {lh * 1000000, cp, fm * 1000};
 }
 
 LcfFigures findF(double inductance, double capacitance) {
   const double lh = henries(inductance);
   const double cf = (capacitance / 1000000000) / 1000;
-  const double fh = 1 / (std::sqrt(lh * cf) * twoPi);
+  const double fh = reciprocal(std::sqrt(lh * cf) * twoPi);
   return {lh * 1000000, (cf * 1000000) * 1000000, fh / 1000};
 }
 

@@ -21,6 +21,7 @@ inline double farads(double picofarads) {
   return (picofarads / 1000000) / 1000000;
 }
 
+// Entries so far out that a figure leaves the range of a double make it infinite or NaN.
 LcfFigures findL(double capacitance, double frequency);
 LcfFigures findC(double inductance, double frequency);
 LcfFigures findF(double inductance, double capacitance);
