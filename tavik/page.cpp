@@ -75,13 +75,6 @@ void ShowFrequencyHeader(WriteConsole& con, const DesignState& state) {
   con.writeLine();
 }
 
-void ComingScreen(WriteConsole& con) {
-  NewPage(con);
-  ShowProgramTitle(con);
-  con.writeLine(" This screen comes with the next version of Tavik.");
-  PromptMainMenu(con);
-}
-
 std::string dimension(double feet, std::string_view feetText) {
   return console::fixedReal(feet, 3, 2) + std::string(feetText) +
          console::fixedReal(feet / 3.28, 3, 2) + " m>";

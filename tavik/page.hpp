@@ -29,9 +29,6 @@ double EnterFrequency(console::WriteConsole& con, std::string_view prompt);
 void EnterDesignFrequency(console::WriteConsole& con, DesignState& state);
 void ShowFrequencyHeader(console::WriteConsole& con, const DesignState& state);
 
-// A screen of the next version: says so, then waits for Enter to return to the menu.
-void ComingScreen(console::WriteConsole& con);
-
 // "44.35 ft  <13.52 m>": feet as 3:2, `feetText`, metres (feet / 3.28) as 3:2, " m>".
 std::string dimension(double feet, std::string_view feetText = " ft  <");
 

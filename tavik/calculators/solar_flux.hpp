@@ -1,0 +1,11 @@
+// The 10.7 cm solar flux and the sunspot number, each from the other by an empirical formula.
+#pragma once
+
+namespace tavik {
+
+// SSN = 33.52 * sqrt(85.12 + SF) - 408.99, for SF from 65.
+double sunspotNumber(double solarFlux);
+// SF = 63.75 + 0.728 * SSN + 0.00089 * SSN^2, for SSN from 1.
+double solarFlux(double sunspotNumber);
+
+}  // namespace tavik
