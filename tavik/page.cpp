@@ -36,6 +36,12 @@ void PromptMoreData(WriteConsole& con) {
   con.waitEnter();
 }
 
+void RefuseEntry(WriteConsole& con, std::string_view message) {
+  Beep(con);
+  con.writeLine(message);
+  con.writeLine();
+}
+
 // The longest length any screen makes of a frequency is this many feet over f: a frequency
 // so near 0 that it leaves the range of a double has no dimensions to show.
 constexpr double longestPerMhz = 984;
@@ -44,19 +50,14 @@ double EnterFrequency(WriteConsole& con, std::string_view prompt) {
   for (;;) {
     con.write(prompt);
     double frequency = con.readReal();
-    if (frequency >= 30) {
-      Beep(con);
-      con.writeLine(" Entry error!  Must be < 30");
-    } else if (frequency <= 0) {
-      Beep(con);
-      con.writeLine(" Entry error!  Must be > 0");
-    } else if (!std::isfinite(longestPerMhz / frequency)) {
-      Beep(con);
-      con.writeLine(" Entry error!  Too small");
-    } else {
+    if (frequency >= 30)
+      RefuseEntry(con, " Entry error!  Must be < 30");
+    else if (frequency <= 0)
+      RefuseEntry(con, " Entry error!  Must be > 0");
+    else if (!std::isfinite(longestPerMhz / frequency))
+      RefuseEntry(con, " Entry error!  Too small");
+    else
       return frequency;
-    }
-    con.writeLine();
   }
 }
 

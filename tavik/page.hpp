@@ -24,6 +24,9 @@ void Beep(console::WriteConsole& con);
 void PromptMainMenu(console::WriteConsole& con);
 void PromptMoreData(console::WriteConsole& con);
 
+// A refused entry: the tone, the message on a line of its own, and a blank line below it.
+void RefuseEntry(console::WriteConsole& con, std::string_view message);
+
 // Asks with `prompt` until the frequency lies strictly between 0 and 30 MHz.
 double EnterFrequency(console::WriteConsole& con, std::string_view prompt);
 void EnterDesignFrequency(console::WriteConsole& con, DesignState& state);

@@ -12,11 +12,6 @@ namespace {
 
 constexpr long long anotherCalculation = 0;
 
-void Refuse(WriteConsole& con, std::string_view message) {
-  Beep(con);
-  con.writeLine(message);
-  con.writeLine();
-}
 
 // The load; 0 leaves the screen.
 double EnterLoad(WriteConsole& con) {
@@ -24,7 +19,7 @@ double EnterLoad(WriteConsole& con) {
     con.write(" Enter load impedance <Ω> [0 to quit]: ");
     double load = con.readReal();
     if (load >= 0) return load;
-    Refuse(con, " Entry error!  Must be > 0");
+    RefuseEntry(con, " Entry error!  Must be > 0");
   }
 }
 
@@ -34,9 +29,9 @@ double EnterSource(WriteConsole& con, double load) {
     con.write(" Enter source impedance <Ω>: ");
     double source = con.readReal();
     if (source <= 0)
-      Refuse(con, " Entry error!  Must be > 0");
+      RefuseEntry(con, " Entry error!  Must be > 0");
     else if (!std::isfinite(matchingImpedance(load, source)))
-      Refuse(con, " Entry error!  Too large");
+      RefuseEntry(con, " Entry error!  Too large");
     else
       return source;
   }

@@ -59,11 +59,6 @@ void StartPage(WriteConsole& con, std::string_view title, std::string_view formu
   con.writeLine();
 }
 
-void Refuse(WriteConsole& con, std::string_view message) {
-  Beep(con);
-  con.writeLine(message);
-  con.writeLine();
-}
 
 void ShowPair(WriteConsole& con, std::string_view firstLabel, double first,
               std::string_view secondLabel, double second) {
@@ -89,7 +84,7 @@ Next FluxToSunspotScreen(WriteConsole& con) {
       flux = con.readReal();
       if (flux == 0) return Next::solarFluxMenu;
       if (flux >= 65) break;
-      Refuse(con, " Entry error!  Must be >= 65");
+      RefuseEntry(con, " Entry error!  Must be >= 65");
     }
     // Every flux a double holds gives a finite sunspot number: nothing to refuse above.
     ShowPair(con, " Solar Flux     = ", flux, " Sunspot Number = ", sunspotNumber(flux));
@@ -106,13 +101,13 @@ Next SunspotToFluxScreen(WriteConsole& con) {
       sunspots = con.readReal();
       if (sunspots == 0) return Next::solarFluxMenu;
       if (sunspots < 0) {
-        Refuse(con, " Entry error!  Must be >= 1");
+        RefuseEntry(con, " Entry error!  Must be >= 1");
         continue;
       }
       if (sunspots < 1) return Next::mainMenu;
       flux = solarFlux(sunspots);
       if (std::isfinite(flux)) break;
-      Refuse(con, " Entry error!  Too large");
+      RefuseEntry(con, " Entry error!  Too large");
     }
     ShowPair(con, " Sunspot Number = ", sunspots, " Solar Flux     = ", flux);
   }

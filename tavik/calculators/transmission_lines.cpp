@@ -18,11 +18,6 @@ namespace {
 enum class Next { again, lineMenu, mainMenu };
 using LineScreen = Next (*)(WriteConsole&, DesignState&);
 
-void Refuse(WriteConsole& con, std::string_view message) {
-  Beep(con);
-  con.writeLine(message);
-  con.writeLine();
-}
 
 // The closing choices of every line screen.
 Next AskNext(WriteConsole& con) {
@@ -50,9 +45,9 @@ double EnterLineImpedance(WriteConsole& con) {
       finite = finite && std::isfinite(spacing.inches) && std::isfinite(spacing.cm);
     }
     if (impedance <= 0)
-      Refuse(con, " Entry error!  Must be > 0");
+      RefuseEntry(con, " Entry error!  Must be > 0");
     else if (!finite)
-      Refuse(con, " Entry error!  Too large");
+      RefuseEntry(con, " Entry error!  Too large");
     else
       return impedance;
   }
@@ -95,9 +90,9 @@ double EnterVelocityFactor(WriteConsole& con) {
     con.write(" Enter velocity factor <0.1 to 1.0>: ");
     double velocityFactor = con.readReal();
     if (velocityFactor > 1.0)
-      Refuse(con, " Entry error!  Must be <= 1.0");
+      RefuseEntry(con, " Entry error!  Must be <= 1.0");
     else if (velocityFactor < 0.1)
-      Refuse(con, " Entry error!  Must be >= 0.1");
+      RefuseEntry(con, " Entry error!  Must be >= 0.1");
     else
       return velocityFactor;
   }

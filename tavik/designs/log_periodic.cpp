@@ -65,16 +65,13 @@ double EnterHighestFrequency(WriteConsole& con, double lowest) {
     con.write(" Enter highest design frequency <mhz>: ");
     double highest = con.readReal();
     if (highest >= 30) {
-      Beep(con);
-      con.writeLine(" Entry error!  Must be < 30");
+      RefuseEntry(con, " Entry error!  Must be < 30");
     } else if (highest <= lowest) {
-      Beep(con);
-      con.writeLine();
-      con.writeLine(" Entry error!  Must be > " + real(lowest, 3, 2));
+      con.writeLine();  // this one message has a blank line above it too
+      RefuseEntry(con, " Entry error!  Must be > " + real(lowest, 3, 2));
     } else {
       return highest;
     }
-    con.writeLine();
   }
 }
 
