@@ -48,16 +48,12 @@ double Enter(WriteConsole& con, const Entry& entry) {
   for (;;) {
     con.write(entry.prompt);
     double value = con.readReal();
-    if (value > entry.high) {
-      Beep(con);
-      con.writeLine(entry.tooHigh);
-    } else if (value < entry.low || (value == entry.low && !entry.lowAccepted)) {
-      Beep(con);
-      con.writeLine(entry.tooLow);
-    } else {
+    if (value > entry.high)
+      RefuseEntry(con, entry.tooHigh);
+    else if (value < entry.low || (value == entry.low && !entry.lowAccepted))
+      RefuseEntry(con, entry.tooLow);
+    else
       return value;
-    }
-    con.writeLine();
   }
 }
 
