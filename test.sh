@@ -2,6 +2,7 @@
 # Builds the suite and runs every test: ./test.sh
 #   --sanitize  the same under AddressSanitizer and UndefinedBehaviorSanitizer
 #   --fuzz      builds the key and line-editor fuzz target with clang and runs it briefly
+#   --bench     builds the output benchmark and runs it (bench/output_bench.cpp)
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/setup.sh
@@ -25,8 +26,12 @@ case "$mode" in
       "$target" -max_total_time="${FUZZ_SECONDS:-25}" "build-fuzz/corpus/$(basename "$target")"
     done
     ;;
+  --bench)
+    build_suite build-bench -DSUITE_TESTS=OFF -DSUITE_BENCH=ON
+    build-bench/bin/output_bench "${@:2}"
+    ;;
   *)
-    echo "usage: ./test.sh [--sanitize|--fuzz]" >&2
+    echo "usage: ./test.sh [--sanitize|--fuzz|--bench [--repeat N]]" >&2
     exit 2
     ;;
 esac

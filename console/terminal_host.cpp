@@ -16,6 +16,7 @@
 #include <deque>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/keys.hpp"
 #include "console/plain_host.hpp"
@@ -136,8 +137,8 @@ class TerminalHost : public Host {
       if (value != nullptr && value != reinterpret_cast<char*>(-1)) decoder_.addSequence(value);
     }
     prepareCrashRestore();
-    drawPage();  // signals wait for the first question: nothing is thrown from here
-    refresh();
+    // Nothing is drawn until the program has a page to show: a blank page first would only
+    // be sent again.
   }
   ~TerminalHost() override { finish(); }
 
@@ -150,6 +151,7 @@ class TerminalHost : public Host {
 
  private:
   Glyph glyph(const Cell& cell);
+  std::vector<Glyph> pageGlyphs();
   short pairFor(int foreground, int background);
   void drawPage();
   void takeSignals();
@@ -229,6 +231,44 @@ Glyph TerminalHost::glyph(const Cell& cell) {
   return g;
 }
 
+bool showsBlank(const Cell& cell) {
+  return cell.ch == U' ' || cell.ch < 0x20 || (cell.ch >= 0x7F && cell.ch < 0xA0);
+}
+
+// The text rows in reading order (a program that keeps its soft-key line has no part in row
+// 25: it is left to the terminal). A blank shows only its background, so it takes the colour
+// and attributes of the cell before it, or else of the next cell drawn on that background:
+// curses then sees runs of like cells, and a blank that only changed its foreground is not
+// sent again.
+std::vector<Glyph> TerminalHost::pageGlyphs() {
+  int count = screen_.textRows() * Screen::width;
+  auto cell = [&](int i) -> const Cell& {
+    return screen_.at(i / Screen::width + 1, i % Screen::width + 1);
+  };
+  std::vector<Glyph> glyphs;
+  glyphs.reserve(static_cast<size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    const Cell& c = cell(i);
+    Glyph g = glyph(c);
+    if (showsBlank(c)) {
+      if (i > 0 && cell(i - 1).bg == c.bg) {
+        g.attrs = glyphs.back().attrs & ~A_ALTCHARSET;
+        g.pair = glyphs.back().pair;
+      } else {
+        for (int j = i + 1; j < count && cell(j).bg == c.bg; ++j)
+          if (!showsBlank(cell(j))) {
+            Cell like = cell(j);
+            like.ch = U' ';
+            g = glyph(like);
+            break;
+          }
+      }
+    }
+    glyphs.push_back(g);
+  }
+  return glyphs;
+}
+
 void TerminalHost::drawPage() {
   erase();
   if (!fits()) {
@@ -237,15 +277,14 @@ void TerminalHost::drawPage() {
     return;
   }
   droppedKey_ = false;
-  // A program that keeps its soft-key line has no part in row 25: it is left to the terminal.
-  for (int row = 1; row <= screen_.textRows(); ++row)
-    for (int column = 1; column <= Screen::width; ++column) {
-      Glyph g = glyph(screen_.at(row, column));
-      wchar_t text[2] = {g.ch, L'\0'};
-      cchar_t cc;
-      setcchar(&cc, text, g.attrs, g.pair, nullptr);
-      mvadd_wch(row - 1, column - 1, &cc);  // the bottom right cell reports ERR, yet is set
-    }
+  std::vector<Glyph> glyphs = pageGlyphs();
+  for (size_t i = 0; i < glyphs.size(); ++i) {
+    wchar_t text[2] = {glyphs[i].ch, L'\0'};
+    cchar_t cc;
+    setcchar(&cc, text, glyphs[i].attrs, glyphs[i].pair, nullptr);
+    // The bottom right cell reports ERR, yet is set.
+    mvadd_wch(static_cast<int>(i) / Screen::width, static_cast<int>(i) % Screen::width, &cc);
+  }
   move(screen_.row() - 1, screen_.column() - 1);
 }
 
@@ -367,23 +406,31 @@ void TerminalHost::leavePageOnNormalScreen() {
   if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_row < Screen::height ||
       size.ws_col < Screen::width)
     return;
+  std::vector<Glyph> glyphs = pageGlyphs();
   std::string bytes;
   sink = &bytes;
   putCapability("clear");
   char* address = tigetstr("cup");
-  for (int row = 1; row <= screen_.textRows(); ++row) {
-    tputs(tiparm(address, row - 1, 0), 1, toSink);
-    for (int column = 1; column <= Screen::width; ++column) {
-      Glyph g = glyph(screen_.at(row, column));
+  // On a terminal of just 80 columns that wraps as xterm does, each row runs on into the next.
+  bool wraps = size.ws_col == Screen::width && auto_right_margin && eat_newline_glitch;
+  bool first = true;
+  Glyph shown{};
+  for (size_t i = 0; i < glyphs.size(); ++i) {
+    if (i % Screen::width == 0 && !wraps)
+      tputs(tiparm(address, static_cast<int>(i) / Screen::width, 0), 1, toSink);
+    const Glyph& g = glyphs[i];
+    // Only where the attributes change: vid_puts starts each call with a reset here.
+    if (first || g.attrs != shown.attrs || g.pair != shown.pair)
       vid_puts(g.attrs, g.pair, nullptr, toSink);
-      char encoded[MB_LEN_MAX];
-      std::mbstate_t state{};
-      size_t length = std::wcrtomb(encoded, g.ch, &state);
-      if (length == static_cast<size_t>(-1))
-        bytes += '?';
-      else
-        bytes.append(encoded, length);
-    }
+    first = false;
+    shown = g;
+    char encoded[MB_LEN_MAX];
+    std::mbstate_t state{};
+    size_t length = std::wcrtomb(encoded, g.ch, &state);
+    if (length == static_cast<size_t>(-1))
+      bytes += '?';
+    else
+      bytes.append(encoded, length);
   }
   vid_puts(A_NORMAL, 0, nullptr, toSink);
   // Below the page's last text row: when that is row 25 of a terminal of just 25 rows, this
