@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,6 +27,30 @@ std::string describe(int status) {
   return "ended";
 }
 
+// In the child, between fork and exec: async-signal-safe calls only. Not the program's
+// signal handling (its handlers, an ignored SIGPIPE or SIGXFSZ, its mask), and not its
+// terminal: a session of its own has none. A failed exec sends its errno up `report`.
+[[noreturn]] void runCommand(char* command, int input, int report) {
+  struct sigaction defaults {};
+  defaults.sa_handler = SIG_DFL;
+  sigemptyset(&defaults.sa_mask);
+  for (int signal = 1; signal < NSIG; ++signal) sigaction(signal, &defaults, nullptr);
+  sigset_t none;
+  sigemptyset(&none);
+  sigprocmask(SIG_SETMASK, &none, nullptr);
+  ::setsid();
+  int null = ::open("/dev/null", O_WRONLY);
+  ::dup2(input, STDIN_FILENO);
+  ::dup2(null, STDOUT_FILENO);
+  ::dup2(null, STDERR_FILENO);
+  char sh[] = "sh", dashC[] = "-c";
+  char* argv[] = {sh, dashC, command, nullptr};
+  ::execve("/bin/sh", argv, environ);
+  int error = errno;
+  [[maybe_unused]] ssize_t ignored = ::write(report, &error, sizeof error);
+  ::_exit(127);
+}
+
 }  // namespace
 
 PipePrinter::PipePrinter(std::string_view command, std::function<void()> whileWaiting)
@@ -41,7 +64,10 @@ void PipePrinter::stop() {
   if (pipe_ >= 0) ::close(pipe_);
   pipe_ = -1;
   if (child_ > 0) {
-    ::kill(-child_, SIGKILL);  // its session, so that what it started goes with it
+    // Its session, so that what it started goes with it; and itself, in case it has not
+    // made that session yet.
+    ::kill(-child_, SIGKILL);
+    ::kill(child_, SIGKILL);
     while (::waitpid(child_, nullptr, 0) < 0 && errno == EINTR) {
     }
   }
@@ -55,43 +81,45 @@ void PipePrinter::fail(const std::string& reason) {
 
 bool PipePrinter::open() {
   stop();
-  int fds[2];
-  if (::pipe2(fds, O_CLOEXEC) != 0) {
+  int input[2], report[2];
+  if (::pipe2(input, O_CLOEXEC) != 0) {
     fail(std::strerror(errno));
     return false;
   }
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, fds[0], STDIN_FILENO);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-  // Not the program's signal handling (ignored SIGPIPE and SIGXFSZ, a blocked signal), and
-  // not its terminal: a session of its own has none.
-  posix_spawnattr_t attributes;
-  posix_spawnattr_init(&attributes);
-  sigset_t all, none;
+  if (::pipe2(report, O_CLOEXEC) != 0) {
+    fail(std::strerror(errno));
+    ::close(input[0]);
+    ::close(input[1]);
+    return false;
+  }
+  // No handler of the program's may run in the child before it has put them back.
+  sigset_t all, mask;
   sigfillset(&all);
-  sigdelset(&all, SIGKILL);
-  sigdelset(&all, SIGSTOP);
-  sigemptyset(&none);
-  posix_spawnattr_setsigdefault(&attributes, &all);
-  posix_spawnattr_setsigmask(&attributes, &none);
-  posix_spawnattr_setflags(&attributes,
-                           POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSID);
-  char sh[] = "sh", dashC[] = "-c";
-  char* argv[] = {sh, dashC, command_.data(), nullptr};
-  pid_t pid = -1;
-  int failed = ::posix_spawn(&pid, "/bin/sh", &actions, &attributes, argv, environ);
-  posix_spawnattr_destroy(&attributes);
-  posix_spawn_file_actions_destroy(&actions);
-  ::close(fds[0]);
-  if (failed != 0) {
-    ::close(fds[1]);
-    fail(std::string("cannot start /bin/sh: ") + std::strerror(failed));
+  ::sigprocmask(SIG_SETMASK, &all, &mask);
+  pid_t pid = ::fork();
+  if (pid == 0) runCommand(command_.data(), input[0], report[1]);
+  int forkError = errno;
+  ::sigprocmask(SIG_SETMASK, &mask, nullptr);
+  ::close(input[0]);
+  ::close(report[1]);
+  int execError = 0;
+  if (pid > 0) {
+    ssize_t n;
+    while ((n = ::read(report[0], &execError, sizeof execError)) < 0 && errno == EINTR) {
+    }
+    if (n != sizeof execError) execError = 0;  // the exec went through and closed it
+  }
+  ::close(report[0]);
+  if (pid < 0 || execError != 0) {
+    ::close(input[1]);
+    if (pid > 0)
+      while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+      }
+    fail(std::string("cannot start /bin/sh: ") + std::strerror(pid < 0 ? forkError : execError));
     return false;
   }
   child_ = pid;
-  pipe_ = fds[1];
+  pipe_ = input[1];
   ::fcntl(pipe_, F_SETFL, O_NONBLOCK);
   sent_ = 0;
   return true;
