@@ -38,10 +38,10 @@ Arguments parseArguments(std::span<const char* const> args, std::span<const Opti
 
 // What --help says of one program beyond what the whole suite shares.
 struct ProgramInfo {
-  std::string_view name;       // "quendral"
-  std::string_view about;      // what it designs and how its questions are answered
-  bool prints = false;         // it has printouts, so the printer variables apply
-  bool handsOver = true;       // it ends by starting MENU
+  std::string_view name;   // "quendral"
+  std::string_view about;  // what it designs and how its questions are answered
+  bool prints = false;     // it has printouts, so the printer variables apply
+  bool handsOver = true;   // it ends by starting MENU
 };
 
 // --help and --version write to standard output, and a bad argument is one line on standard

@@ -70,8 +70,8 @@ TEST_F(PipePrinterTest, AFailedRunIsAPrinterErrorAndTheRetryStartsThePrintoutAga
   const std::string marker = file("marker"), paper = file("paper");
   const Case cases[] = {
       {"fails at once", "exit 3", printout, "exit status 3"},
-      {"fails after taking a little", "head -c 4 >> " + paper + "; exit 1",
-       "line" + printout, "exit status 1"},
+      {"fails after taking a little", "head -c 4 >> " + paper + "; exit 1", "line" + printout,
+       "exit status 1"},
       {"killed", "kill -TERM $$", printout, "ended by signal: Terminated"},
       {"not found", "no-such-spooler-here", printout, "exit status 127"},
   };
@@ -80,8 +80,8 @@ TEST_F(PipePrinterTest, AFailedRunIsAPrinterErrorAndTheRetryStartsThePrintoutAga
     std::filesystem::remove(dir / "marker");
     std::filesystem::remove(dir / "paper");
     errors.clear();
-    std::string text = "if [ -e " + marker + " ]; then cat >> " + paper + "; else touch " +
-                       marker + "; " + c.firstRun + "; fi";
+    std::string text = "if [ -e " + marker + " ]; then cat >> " + paper + "; else touch " + marker +
+                       "; " + c.firstRun + "; fi";
     command(text);
     print({true});
     EXPECT_EQ(errors, std::vector<std::string>{"|" + text + ": " + c.error});
@@ -100,16 +100,19 @@ TEST_F(PipePrinterTest, GivingUpAFailingCommandAbandonsThePrintout) {
 // signal at its default action and none blocked, a session of its own without a controlling
 // terminal, its output on /dev/null.
 TEST_F(PipePrinterTest, TheCommandStartsClean) {
-  struct sigaction ignore {}, before {};
+  struct sigaction ignore {};
+  struct sigaction before {};
   ignore.sa_handler = SIG_IGN;
   sigaction(SIGPIPE, &ignore, &before);
   sigset_t blocked, mask;
   sigemptyset(&blocked);
   sigaddset(&blocked, SIGUSR1);
   sigprocmask(SIG_BLOCK, &blocked, &mask);
-  command("o=$(readlink /proc/$$/fd/1 /proc/$$/fd/2); "
-          "{ grep -E '^Sig(Blk|Ign)' /proc/$$/status; cut -d' ' -f6,7 /proc/$$/stat; "
-          "echo $o $$; } > " + file("seen") + "; cat >/dev/null");
+  command(
+      "o=$(readlink /proc/$$/fd/1 /proc/$$/fd/2); "
+      "{ grep -E '^Sig(Blk|Ign)' /proc/$$/status; cut -d' ' -f6,7 /proc/$$/stat; "
+      "echo $o $$; } > " +
+      file("seen") + "; cat >/dev/null");
   print({});
   sigprocmask(SIG_SETMASK, &mask, nullptr);
   sigaction(SIGPIPE, &before, nullptr);

@@ -16,8 +16,10 @@ struct Program {
   bool prints;
   bool handsOver;
 };
-constexpr Program programs[] = {
-    {"quendral", true, true}, {"orva", true, true}, {"nurik", false, true}, {"tavik", false, false}};
+constexpr Program programs[] = {{"quendral", true, true},
+                                {"orva", true, true},
+                                {"nurik", false, true},
+                                {"tavik", false, false}};
 
 Finished run(const Program& p, std::vector<std::string> args) {
   args.insert(args.begin(), builtProgram(p.name).string());
@@ -67,8 +69,8 @@ TEST(CommandLine, ABadArgumentIsOneLineAndStatusTwo) {
       Finished result = run(p, c.args);
       EXPECT_EQ(result.exitStatus, 2);
       EXPECT_EQ(result.out, "");
-      EXPECT_EQ(result.err, std::string(p.name) + ": " + c.error + " (see " + p.name +
-                                " --help)\n");
+      EXPECT_EQ(result.err,
+                std::string(p.name) + ": " + c.error + " (see " + p.name + " --help)\n");
     }
 }
 

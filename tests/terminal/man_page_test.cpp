@@ -99,25 +99,27 @@ void walk(const std::string& program, const std::vector<Stretch>& stretches,
 }
 
 TEST(ManPageProtocol, Quendral) {
-  walk("quendral", {
-      {"Start", 0, {"y", "1"}},
-      {"Yagi design (menu 1)", 0,
-       {"432", "10", "M", "4", "20", "1", "Y", "N", "Y", "Y", "M", "3", "Y", "Y", "Y"}},
-      {"Start", 1, {"2"}},
-      {"Folded dipole (menu 2)", 0, {"Y", "1296", "N", "Y", "Y"}},
-      {"Start", 1, {"3"}},
-      {"Coax balun (menu 3)", 0, {"Y", "Y", "144", "RG-8", "0.66", "N"}},
-      {"Start", 1, {"4"}},
-      {"T-match (menu 4)", 0, {"Y", "432", "Y"}},
-      {"Start", 1, {"5"}},
-      {"Check-out procedure (menu 5)", 0, {"Y"}},
-      {"Start", 1, {"6"}},
-      {"Wavelength table (menu 6)", 0, {"Y"}},
-      {"Start", 1, {"7"}},
-      {"Sources of materials (menu 7)", 0, {"Y", "Y", "Y"}},
-      {"Start", 1, {"8"}},
-      {"End (menu 8)", 0, {"Y"}},
-  });
+  walk("quendral",
+       {
+           {"Start", 0, {"y", "1"}},
+           {"Yagi design (menu 1)",
+            0,
+            {"432", "10", "M", "4", "20", "1", "Y", "N", "Y", "Y", "M", "3", "Y", "Y", "Y"}},
+           {"Start", 1, {"2"}},
+           {"Folded dipole (menu 2)", 0, {"Y", "1296", "N", "Y", "Y"}},
+           {"Start", 1, {"3"}},
+           {"Coax balun (menu 3)", 0, {"Y", "Y", "144", "RG-8", "0.66", "N"}},
+           {"Start", 1, {"4"}},
+           {"T-match (menu 4)", 0, {"Y", "432", "Y"}},
+           {"Start", 1, {"5"}},
+           {"Check-out procedure (menu 5)", 0, {"Y"}},
+           {"Start", 1, {"6"}},
+           {"Wavelength table (menu 6)", 0, {"Y"}},
+           {"Start", 1, {"7"}},
+           {"Sources of materials (menu 7)", 0, {"Y", "Y", "Y"}},
+           {"Start", 1, {"8"}},
+           {"End (menu 8)", 0, {"Y"}},
+       });
 }
 
 TEST(ManPageProtocol, QuendralRefusals) {
@@ -138,16 +140,16 @@ TEST(ManPageProtocol, QuendralRefusals) {
 
 TEST(ManPageProtocol, Tavik) {
   walk("tavik", {
-      {"Start and menu", 0, {"", "1"}},
-      {"Wire arrays (selections 0 to 8)", 0, {"14.2", "", ""}},
-      {"Start and menu", 1, {"9"}},
-      {"Log-periodic Yagi (selection 9)", 0, {"14", "21.4", "", ""}},
-      {"Start and menu", 1, {"14"}},
-      {"The other screens", 0, {""}},
-      {"Start and menu", 1, {"666"}},
-      {"The other screens", 1, {""}},
-      {"Start and menu", 1, {"99"}},
-  });
+                    {"Start and menu", 0, {"", "1"}},
+                    {"Wire arrays (selections 0 to 8)", 0, {"14.2", "", ""}},
+                    {"Start and menu", 1, {"9"}},
+                    {"Log-periodic Yagi (selection 9)", 0, {"14", "21.4", "", ""}},
+                    {"Start and menu", 1, {"14"}},
+                    {"The other screens", 0, {""}},
+                    {"Start and menu", 1, {"666"}},
+                    {"The other screens", 1, {""}},
+                    {"Start and menu", 1, {"99"}},
+                });
 }
 
 TEST(ManPageProtocol, Orva) {
@@ -162,9 +164,9 @@ TEST(ManPageProtocol, Orva) {
 
 TEST(ManPageProtocol, Nurik) {
   walk("nurik", {
-      {"Questions", 0, {"146", "r"}},
-      {"Questions", 0, {"146", "m"}},
-  });
+                    {"Questions", 0, {"146", "r"}},
+                    {"Questions", 0, {"146", "m"}},
+                });
 }
 
 }  // namespace

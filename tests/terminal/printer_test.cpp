@@ -26,18 +26,17 @@ constexpr std::string_view printerError = "                          ***** PRINT
 class PrintingThroughACommand : public ::testing::Test {
  protected:
   Finished run(std::string_view program, std::string_view input, const std::string& lpt) {
-    Finished result = runPiped({builtProgram(program).string()}, input,
-                               {{"PATH", (dir / "bin").string() + ":/usr/bin:/bin"},
-                                {"LPT1", lpt},
-                                {"COM2", lpt}});
+    Finished result = runPiped(
+        {builtProgram(program).string()}, input,
+        {{"PATH", (dir / "bin").string() + ":/usr/bin:/bin"}, {"LPT1", lpt}, {"COM2", lpt}});
     pages = plainPages(result.out);
     return result;
   }
   std::string path(std::string_view name) const { return shellQuote((dir / name).string()); }
-  // A command that fails with status 3 the first time and prints to `paper` after that.
-  std::string failingOnce(std::string_view paper) const {
+  // A command that fails (`failure`) the first time and prints to `paper` after that.
+  std::string failingOnce(std::string_view paper, std::string_view failure = "exit 3") const {
     return "|if [ -e " + path("marker") + " ]; then cat >> " + path(paper) + "; else touch " +
-           path("marker") + "; exit 3; fi";
+           path("marker") + "; " + std::string(failure) + "; fi";
   }
   size_t pagesShowing(std::string_view text) const {
     return std::count_if(pages.begin(), pages.end(), [&](const std::vector<std::string>& lines) {
@@ -56,8 +55,8 @@ std::string timeless(const std::string& report) {
 }
 
 TEST_F(PrintingThroughACommand, QuendralsReportIsTheSameAsOnAFile) {
-  Finished onFile = run("quendral", std::string(hardCopyAnswers) + "8\nY\n",
-                        (dir / "file.txt").string());
+  Finished onFile =
+      run("quendral", std::string(hardCopyAnswers) + "8\nY\n", (dir / "file.txt").string());
   ASSERT_EQ(onFile.exitStatus, 0) << onFile.err;
   Finished piped = run("quendral", std::string(hardCopyAnswers) + "8\nY\n",
                        "|echo noise; echo noise >&2; cat >> " + path("pipe.txt"));
@@ -71,9 +70,11 @@ TEST_F(PrintingThroughACommand, QuendralsReportIsTheSameAsOnAFile) {
 }
 
 // A run that fails is the printer error page; R runs the command again, which prints the
-// whole report once.
+// whole report once. The first run reads the whole report before it fails, so that the error
+// comes at its end, where the answers have the R.
 TEST_F(PrintingThroughACommand, QuendralRetriesAFailedCommand) {
-  Finished result = run("quendral", std::string(hardCopyAnswers) + "R8\nY\n", failingOnce("paper"));
+  std::string command = failingOnce("paper", "cat >/dev/null; exit 3");
+  Finished result = run("quendral", std::string(hardCopyAnswers) + "R8\nY\n", command);
   EXPECT_EQ(result.exitStatus, 0) << result.err;
   auto error = std::find_if(pages.begin(), pages.end(),
                             [](const auto& lines) { return lines[4] == printerError; });
@@ -86,7 +87,7 @@ TEST_F(PrintingThroughACommand, QuendralRetriesAFailedCommand) {
   std::string shown;
   for (size_t row = 10; row < error->size() && !(*error)[row].empty(); ++row)
     shown += unspaced((*error)[row]);
-  EXPECT_EQ(shown, unspaced(failingOnce("paper") + ": exit status 3"));
+  EXPECT_EQ(shown, unspaced(command + ": exit status 3"));
   EXPECT_EQ(pagesShowing(printerError), 1u);
   std::string paper = dir.read("paper").value_or("");
   EXPECT_TRUE(paper.starts_with("\r\n        Program - QUENDRAL")) << paper;
@@ -98,7 +99,10 @@ TEST_F(PrintingThroughACommand, QuendralRetriesAFailedCommand) {
 TEST_F(PrintingThroughACommand, OrvaChecksThePrinterAndRetries) {
   const std::string check = "          ** Please Check Printer.. Then Press Any Key To Continue **";
   // 3: print menu; 4: COM2; then the printer message twice (a key, Esc); 4 ends.
-  Finished failing = run("orva", "14.2\n35\n3\n4\nx\x1b" "4\n", "|exit 3");
+  Finished failing = run("orva",
+                         "14.2\n35\n3\n4\nx\x1b"
+                         "4\n",
+                         "|exit 3");
   EXPECT_EQ(failing.exitStatus, 0);
   EXPECT_EQ(pagesShowing(check), 2u) << failing.out;
   EXPECT_EQ(pagesShowing("   Printout Complete..."), 0u);
