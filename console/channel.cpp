@@ -16,7 +16,7 @@ void Channel::open(std::string_view device) {
   if (portFactory_) {
     port_ = portFactory_(device);
   } else {
-    port_ = std::make_unique<Device>(device, [this] {
+    port_ = printerPort(device, [this] {
       if (whileWaiting_) whileWaiting_();
     });
   }
@@ -26,6 +26,17 @@ void Channel::close() {
   mode_ = Mode::Closed;
   port_.reset();
   portOpen_ = false;
+  printed_ = false;
+}
+
+void Channel::endPrintout() {
+  while (mode_ == Mode::Printer && printed_) {
+    if (!portOpen_) portOpen_ = port_->open();
+    if (portOpen_ && port_->finish()) break;
+    portOpen_ = false;
+    failed(port_->error());
+  }
+  close();
 }
 
 int Channel::column() const {
@@ -63,6 +74,7 @@ void Channel::pageEnd() {
 }
 
 void Channel::send(std::string_view bytes) {
+  printed_ = true;
   while (!bytes.empty()) {
     if (!portOpen_) portOpen_ = port_->open();
     std::optional<size_t> taken;
@@ -72,12 +84,15 @@ void Channel::send(std::string_view bytes) {
       continue;
     }
     portOpen_ = false;
-    std::string message = port_->error();
-    if (!handler_) throw DeviceError(device_ + " " + message);
-    if (!handler_(message)) {
-      close();
-      throw PrintoutAbandoned{};
-    }
+    failed(port_->error());
+  }
+}
+
+void Channel::failed(const std::string& message) {
+  if (!handler_) throw DeviceError(device_ + " " + message);
+  if (!handler_(message)) {
+    close();
+    throw PrintoutAbandoned{};
   }
 }
 

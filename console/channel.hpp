@@ -37,8 +37,12 @@ class Channel : public PrintTarget {
   // "SCRN:", "LPT1:", "LPT2:", "COM1:" or "COM2:". A printer is opened when the first
   // output goes to it, so an open error reaches the handler like any other.
   void open(std::string_view device);
-  // Never sends or throws: all output has gone out by the time a print returns.
+  // Never sends or throws: all output has gone out by the time a print returns. A printout
+  // that was not ended by endPrintout() is given up.
   void close();
+  // The printout is complete: waits until the printer has all of it (a command printer has
+  // ended well), going to the handler on an error as any output does, then closes.
+  void endPrintout();
   bool isOpen() const { return mode_ != Mode::Closed; }
   bool onPrinter() const { return mode_ == Mode::Printer; }
   // Character 12: the printer's page end.
@@ -60,12 +64,14 @@ class Channel : public PrintTarget {
  private:
   enum class Mode { Closed, Screen, Printer };
   void send(std::string_view bytes);
+  void failed(const std::string& message);
 
   Screen& screen_;
   Mode mode_ = Mode::Closed;
   std::string device_;
   std::unique_ptr<PrinterPort> port_;
   bool portOpen_ = false;
+  bool printed_ = false;  // something was sent to the printer in this printout
   int printerColumn_ = 1;
   ErrorHandler handler_;
   PortFactory portFactory_;

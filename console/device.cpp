@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "console/pipe_printer.hpp"
 #include "console/signals.hpp"
 
 namespace console {
@@ -56,6 +57,14 @@ std::optional<std::string> devicePath(std::string_view device) {
   if (!d) return std::nullopt;
   if (const char* path = setting(*d)) return std::string(path);
   return std::string(d->defaultPath);
+}
+
+std::unique_ptr<PrinterPort> printerPort(std::string_view device,
+                                         std::function<void()> whileWaiting) {
+  const DeviceName* d = find(device);
+  const char* path = d ? setting(*d) : nullptr;
+  if (path && *path == '|') return std::make_unique<PipePrinter>(path + 1, std::move(whileWaiting));
+  return std::make_unique<Device>(device, std::move(whileWaiting));
 }
 
 Device::Device(std::string_view name, std::function<void()> whileWaiting)

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,8 +29,16 @@ class PrinterPort {
   // Sends the start of `bytes`: how many the printer took (at least one), or nothing with
   // error() telling why. After an error the port is opened again before the next write.
   virtual std::optional<size_t> write(std::string_view bytes) = 0;
+  // The printout is complete: true once the printer has all of it, false with error() telling
+  // why not. After an error the port is opened again, and finish() called again, on a retry.
+  virtual bool finish() { return true; }
   virtual std::string error() const = 0;
 };
+
+// The port of a printer device name ("LPT1:"): a command when its setting starts with "|"
+// (LPT1='|lp'), else the device or file (see Device). `whileWaiting` as for Device.
+std::unique_ptr<PrinterPort> printerPort(std::string_view device,
+                                         std::function<void()> whileWaiting);
 
 // The device on the host, opened and written without blocking: no wait lasts longer than
 // printerWaitSeconds. `whileWaiting` is called each time it is about to wait, so that the

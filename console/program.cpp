@@ -2,8 +2,10 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <clocale>
 #include <csignal>
@@ -20,14 +22,6 @@
 #include "console/terminal_host.hpp"
 
 namespace console {
-
-void handOver(std::string_view name) {
-  char program[] = "MENU";
-  char* argv[] = {program, nullptr};
-  ::execvp(program, argv);
-  std::fprintf(stderr, "%.*s: cannot start MENU: %s\n", static_cast<int>(name.size()),
-               name.data(), std::strerror(errno));
-}
 
 namespace {
 
@@ -54,6 +48,29 @@ void openStandardDescriptors() {
   ::sigprocmask(SIG_UNBLOCK, &only, nullptr);
   std::raise(signal);
   std::_Exit(128 + signal);  // a signal whose default action does not end the process
+}
+
+// The first MENU on PATH that could be a program (not a folder), as execvp would try it; an
+// unset PATH is the system's default one.
+std::optional<std::string> findMenu() {
+  const char* set = std::getenv("PATH");
+  std::string path;
+  if (set) {
+    path = set;
+  } else {
+    path.resize(::confstr(_CS_PATH, nullptr, 0));
+    ::confstr(_CS_PATH, path.data(), path.size());
+    path.resize(std::strlen(path.c_str()));
+  }
+  for (size_t start = 0; start <= path.size();) {
+    size_t end = std::min(path.find(':', start), path.size());
+    std::string folder = path.substr(start, end - start);
+    std::string candidate = (folder.empty() ? std::string(".") : folder) + "/MENU";
+    struct stat file {};
+    if (::stat(candidate.c_str(), &file) == 0 && !S_ISDIR(file.st_mode)) return candidate;
+    start = end + 1;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -100,6 +117,18 @@ int runProgram(std::string_view name, int textRows, const ProgramBody& body) {
   }
   if (ending == Ending::HandOver) handOver(label);
   return 0;
+}
+
+void handOver(std::string_view name) {
+  char program[] = "MENU";
+  char* argv[] = {program, nullptr};
+  ::execvp(program, argv);
+  int error = errno;
+  // No launcher installed is the usual case on its own, and no fault: a quiet normal end.
+  std::optional<std::string> found = findMenu();
+  if (!found) return;
+  std::fprintf(stderr, "%.*s: cannot start MENU (%s): %s\n", static_cast<int>(name.size()),
+               name.data(), found->c_str(), std::strerror(error));
 }
 
 }  // namespace console

@@ -22,8 +22,8 @@ using ProgramBody = std::function<Ending(Screen&, Host&)>;
 // terminating signals end the process by that signal.
 int runProgram(std::string_view name, int textRows, const ProgramBody& body);
 
-// Replaces this process with MENU from PATH; returns only when it could not be started,
-// after saying so on standard error.
+// Replaces this process with MENU from PATH; returns only when it could not be started, after
+// saying so on standard error unless there is no MENU on PATH at all.
 void handOver(std::string_view name);
 
 }  // namespace console

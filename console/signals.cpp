@@ -87,6 +87,8 @@ void install(bool terminal) {
   if (!ignored(SIGPIPE)) handle(SIGPIPE, onBrokenPipe);
   // A printout past the user's file-size limit: the write fails with EFBIG, a printer error.
   handle(SIGXFSZ, SIG_IGN);
+  // A printer command's end is waited for, which an inherited ignored SIGCHLD would hide.
+  handle(SIGCHLD, SIG_DFL);
   if (terminal) {
     handle(SIGWINCH, onResize);
     handle(SIGCONT, onResize);

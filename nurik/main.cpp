@@ -1,8 +1,25 @@
+#include "console/options.hpp"
 #include "console/print_console.hpp"
 #include "console/program.hpp"
 #include "nurik/nurik.hpp"
 
-int main() {
+namespace {
+
+constexpr console::ProgramInfo info{
+    .name = "nurik",
+    .about = R"(Designs the J-pole made of 300-ohm twin-lead: from the design frequency in MHz it
+gives the quarter-wave section, the radiator, the tap distance and the gap in inches,
+as computed and reduced for an antenna inside a PVC tube.
+
+Both questions take a typed answer ended by Enter: the frequency, then R to restart or
+M to end (in either case).
+)",
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (std::optional<int> status = console::handleCommandLine(argc, argv, info)) return *status;
   // NURIK keeps its soft-key line on row 25; its text area is rows 1 to 24.
   return console::runProgram("nurik", 24, [](console::Screen& screen, console::Host& host) {
     console::PrintConsole con(screen, host);

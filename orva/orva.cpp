@@ -155,6 +155,7 @@ void ReportLines(PrintConsole& con, VeeDesign& vee) {
   if (out.onPrinter()) {
     for (std::string_view line : drawing) out.print(line);
     out.pageEnd();
+    out.endPrintout();
     con.print();
     con.print();
     con.print("   Printout Complete...");

@@ -223,6 +223,7 @@ Next DesignReport(PrintConsole& con, RunValues& run) {
   try {
     std::optional<Next> quit = HardCopyScreen(con);
     next = quit ? *quit : ReportPages(con, run);
+    con.channel1().endPrintout();  // however the report was left, what it printed is one printout
   } catch (const console::PrintoutAbandoned&) {
   }
   con.channel1().setErrorHandler(nullptr);

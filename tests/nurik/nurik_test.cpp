@@ -156,7 +156,7 @@ TEST(NurikPipe, SessionToTheHandOver) {
   EXPECT_EQ(pages[1][18], " 146           15.94687      37.08128      1.045193      .25");
   EXPECT_EQ(pages[2][22], lastQuestionRow);
   EXPECT_EQ(pages[3][22], lastQuestionRow + " m");
-  EXPECT_EQ(run.err, "nurik: cannot start MENU: No such file or directory\n");
+  EXPECT_EQ(run.err, "");
 }
 
 TEST(NurikPipe, InputEndingEarly) {

@@ -36,7 +36,7 @@ TEST_F(OrvaPipe, SessionToTheHandOver) {
   EXPECT_EQ(pages[2][8], "        FEED POINT IMPEDANCE:   70 OHMS  ( VSWR = 1.4 TO 1 )");
   EXPECT_EQ(pages[2][21], "       Please Enter Your Choice (1 - 4) ?");
   EXPECT_EQ(pages[3][5], std::string(35, ' ') + "YERNT!");
-  EXPECT_EQ(result.err, "orva: cannot start MENU: No such file or directory\n");
+  EXPECT_EQ(result.err, "");
   EXPECT_EQ(result.out.find('\x1b'), std::string::npos);
 }
 

@@ -55,7 +55,7 @@ TEST_F(ThroughAPipe, QuendralWritesAPageAtEachQuestionAndEndsWhenMenuIsMissing) 
   EXPECT_EQ(pages[2][11], "            DO YOU REALLY WANT TO TERMINATE THE PROGRAM  <Y/N> ?");
   EXPECT_EQ(pages[3][11], "            DO YOU REALLY WANT TO TERMINATE THE PROGRAM  <Y/N> ? Y");
   EXPECT_EQ(result.exitStatus, 0);
-  EXPECT_EQ(result.err, "quendral: cannot start MENU: No such file or directory\n");
+  EXPECT_EQ(result.err, "");  // no MENU on PATH: a quiet end
 }
 
 TEST_F(ThroughAPipe, QuendralHandsOverToMenuWhichGetsTheRestOfTheInput) {
@@ -65,6 +65,34 @@ TEST_F(ThroughAPipe, QuendralHandsOverToMenuWhichGetsTheRestOfTheInput) {
   result.out.resize(result.out.size() - std::string_view("MENU read: next line\n").size());
   expectPlainPages(result, 4);
   EXPECT_EQ(result.exitStatus, 7);  // MENU took this program's place
+  EXPECT_EQ(result.err, "");
+}
+
+// A MENU that is there but does not start is a fault worth a line, unlike a missing one;
+// the program still ends normally. A folder named MENU is passed over as execvp does.
+TEST_F(ThroughAPipe, AMenuThatCannotStartIsReported) {
+  struct Case {
+    const char* name;
+    const char* content;
+    bool executable;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"not executable", "#!/bin/sh\nexit 7\n", false, "Permission denied"},
+      {"bad interpreter", "#!/no/such/shell\nexit 7\n", true, "No such file or directory"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    dir.write("bin/MENU", c.content, c.executable);
+    Finished result = run("quendral", "y\n8\nY\n");
+    EXPECT_EQ(result.exitStatus, 0);
+    EXPECT_EQ(result.err, "quendral: cannot start MENU (" + (dir / "bin/MENU").string() +
+                              "): " + c.error + "\n");
+  }
+  std::filesystem::remove(dir / "bin/MENU");
+  std::filesystem::create_directories(dir / "bin/MENU");
+  Finished result = run("quendral", "y\n8\nY\n");
+  EXPECT_EQ(result.exitStatus, 0);
   EXPECT_EQ(result.err, "");
 }
 
@@ -114,7 +142,7 @@ TEST_F(ThroughAPipe, AnEscThenTheNextAnswerAreTwoKeys) {
             "          ** Please Check Printer.. Then Press Any Key To Continue **");
   EXPECT_EQ(written.back()[5], std::string(35, ' ') + "YERNT!") << result.out;
   EXPECT_EQ(result.exitStatus, 0);
-  EXPECT_EQ(result.err, "orva: cannot start MENU: No such file or directory\n");
+  EXPECT_EQ(result.err, "");
 
   // Arrow and function keys still make one key each: none of their letters is typed.
   result = run("quendral", "y\n\x1b[A\x1bOP8\nY\n");
@@ -166,7 +194,7 @@ TEST_F(ThroughAPipe, ClosedOrFullStandardDescriptors) {
       {"<&-", 1, "quendral: input ended before the program did\n"},
       {">&-", 74, "quendral: cannot write the page: Bad file descriptor\n"},
       {">/dev/full", 74, "quendral: cannot write the page: No space left on device\n"},
-      {"2>&- >/dev/null", 0, ""},  // the message that MENU is missing has nowhere to go
+      {"2>&- >/dev/null", 0, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.redirection);

@@ -140,7 +140,7 @@ TEST_P(EveryWayOut, RestoresTheTerminal) {
     EXPECT_EQ(errors, "quendral: input ended before the program did\n");
   }
   if (ending.name == std::string_view("NormalEnd")) {
-    EXPECT_EQ(errors, "quendral: cannot start MENU: No such file or directory\n");
+    EXPECT_EQ(errors, "");
     // The last page stays on the normal screen.
     EXPECT_NE(tmux.screen().find(terminationQuestion), std::string::npos) << tmux.screen();
   }

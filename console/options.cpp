@@ -1,0 +1,163 @@
+#include "console/options.hpp"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace console {
+
+namespace {
+
+const OptionSpec* findOption(std::span<const OptionSpec> options, std::string_view name) {
+  for (const OptionSpec& o : options)
+    if (o.name == name) return &o;
+  return nullptr;
+}
+
+// An argument as it can be shown in one line of a message: control characters (an escape
+// sequence pasted by mistake) as \xNN, never sent to the terminal as they are.
+std::string shown(std::string_view arg) {
+  std::string text;
+  for (unsigned char c : arg) {
+    if (c < 0x20 || c == 0x7f) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
+      text += escaped;
+    } else {
+      text += static_cast<char>(c);
+    }
+  }
+  return text;
+}
+
+constexpr OptionSpec standardOptions[] = {{"help"}, {"version"}};
+
+const char* const plainModeHelp = R"(
+Plain mode:
+  When standard input or output is not a terminal (a pipe, a file, a script), answers
+  are read from standard input: a question takes one line, a single-key question takes
+  one character (send no Enter after it). Each time the program waits for an answer, and
+  once when it ends, it writes the whole page to standard output as 25 lines, trailing
+  blanks removed, followed by a line holding only a form feed; no escape codes.
+  antenna-suite(7) lists every question in order, with scripted runs.
+)";
+
+const char* const printerHelp = R"(
+Printers:
+  LPT1, LPT2, COM1, COM2
+         Where the devices LPT1:, LPT2:, COM1: and COM2: print; by default /dev/lp0,
+         /dev/lp1, /dev/ttyS0 and /dev/ttyS1. A file is appended to, never overwritten.
+         A value starting with '|' runs the rest through /bin/sh for each printout and
+         writes the printout to its standard input: LPT1='|lp -d shack'. A command that
+         cannot start or ends with a non-zero status is a printer error, which offers a
+         retry.
+)";
+
+const char* const menuHelp = R"(
+At the end the program starts MENU, looked up on PATH, in its place; when there is none,
+it ends with status 0.
+)";
+
+const char* const statusHelp = R"(
+Exit status:
+  0   a normal end; also --help and --version
+  1   input ended before the program did
+  2   an unknown option or a stray argument
+  70  an internal error
+  74  the pages of a plain run could not be written
+  Ctrl-C, SIGTERM and the other signals that end a process end the program by that
+  signal, once the terminal has been restored.
+)";
+
+std::string helpText(const ProgramInfo& info) {
+  std::string text = "Usage: " + std::string(info.name) + " [--help | --version]\n\n";
+  text += info.about;
+  text += R"(
+Options:
+  --help     show this help and end
+  --version  show the version and end
+)";
+  text += plainModeHelp;
+  if (info.prints) text += printerHelp;
+  if (info.handsOver) text += menuHelp;
+  text += statusHelp;
+  text += "\nSee also: " + std::string(info.name) + "(1), antenna-suite(7).\n";
+  return text;
+}
+
+// 0, or 74 with the fault on standard error when the text could not be written.
+int writeOut(const ProgramInfo& info, const std::string& text) {
+  std::fwrite(text.data(), 1, text.size(), stdout);
+  if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
+  int error = errno;
+  std::fprintf(stderr, "%.*s: cannot write the text: %s\n", static_cast<int>(info.name.size()),
+               info.name.data(), std::strerror(error));
+  return 74;
+}
+
+}  // namespace
+
+Arguments parseArguments(std::span<const char* const> args, std::span<const OptionSpec> options,
+                         std::span<const CommandSpec> commands) {
+  Arguments result;
+  std::span<const OptionSpec> commandOptions;
+  bool optionsEnded = false;
+  for (size_t i = 0; i < args.size() && result.error.empty(); ++i) {
+    std::string_view arg = args[i];
+    if (!optionsEnded && arg == "--") {
+      optionsEnded = true;
+    } else if (!optionsEnded && arg.starts_with("--")) {
+      std::string_view name = arg.substr(2);
+      std::optional<std::string_view> value;
+      if (size_t equals = name.find('='); equals != std::string_view::npos) {
+        value = name.substr(equals + 1);
+        name = name.substr(0, equals);
+      }
+      const OptionSpec* spec = findOption(options, name);
+      if (!spec) spec = findOption(commandOptions, name);
+      if (!spec) {
+        result.error = "unknown option '--" + shown(name) + "'";
+      } else if (!spec->takesValue && value) {
+        result.error = "option '--" + shown(name) + "' takes no value";
+      } else if (spec->takesValue && !value && i + 1 == args.size()) {
+        result.error = "option '--" + shown(name) + "' needs a value";
+      } else {
+        if (spec->takesValue && !value) value = args[++i];
+        result.options[std::string(name)] = std::string(value.value_or(""));
+      }
+    } else if (!optionsEnded && arg.size() > 1 && arg.starts_with("-")) {
+      result.error = "unknown option '" + shown(arg) + "'";
+    } else if (result.command.empty() && !optionsEnded) {
+      const CommandSpec* command = nullptr;
+      for (const CommandSpec& c : commands)
+        if (c.name == arg) command = &c;
+      if (command) {
+        result.command = command->name;
+        commandOptions = command->options;
+      } else {
+        result.error = "unexpected argument '" + shown(arg) + "'";
+      }
+    } else {
+      result.error = "unexpected argument '" + shown(arg) + "'";
+    }
+  }
+  return result;
+}
+
+std::optional<int> handleCommandLine(int argc, const char* const* argv, const ProgramInfo& info) {
+  if (argc <= 1) return std::nullopt;
+  Arguments args =
+      parseArguments(std::span(argv + 1, static_cast<size_t>(argc - 1)), standardOptions);
+  if (!args.error.empty()) {
+    std::fprintf(stderr, "%.*s: %s (see %.*s --help)\n", static_cast<int>(info.name.size()),
+                 info.name.data(), args.error.c_str(), static_cast<int>(info.name.size()),
+                 info.name.data());
+    return 2;
+  }
+  if (args.has("help")) return writeOut(info, helpText(info));
+  if (args.has("version"))
+    return writeOut(info, std::string(info.name) + " (Antenna Suite) " SUITE_VERSION "\n");
+  return std::nullopt;  // only "--": the pages, as with no arguments
+}
+
+}  // namespace console

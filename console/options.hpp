@@ -1,0 +1,52 @@
+// The command line of every program, read in one place before anything of the host is set
+// up: options such as --help and --version now, design subcommands with options of their own
+// (quendral yagi --frequency 432) later, through the same grammar.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace console {
+
+struct OptionSpec {
+  std::string_view name;  // without its dashes: "help"
+  bool takesValue = false;
+};
+
+struct CommandSpec {
+  std::string_view name;  // "yagi"
+  std::span<const OptionSpec> options;
+};
+
+// What the arguments ask for: a subcommand (empty for the pages) and the options given, with
+// their values ("" for one that takes none); or, when they make no sense, why not.
+struct Arguments {
+  std::string command;
+  std::map<std::string, std::string, std::less<>> options;
+  std::string error;  // "unknown option '--frobnicate'"; empty when the arguments are good
+
+  bool has(std::string_view option) const { return options.count(option) != 0; }
+};
+
+// Options go before or after the subcommand as "--name", "--name=value" or "--name value";
+// the subcommand's own options only after it. "--" ends the options.
+Arguments parseArguments(std::span<const char* const> args, std::span<const OptionSpec> options,
+                         std::span<const CommandSpec> commands = {});
+
+// What --help says of one program beyond what the whole suite shares.
+struct ProgramInfo {
+  std::string_view name;   // "quendral"
+  std::string_view about;  // what it designs and how its questions are answered
+  bool prints = false;     // it has printouts, so the printer variables apply
+  bool handsOver = true;   // it ends by starting MENU
+};
+
+// --help and --version write to standard output, and a bad argument is one line on standard
+// error: the exit status to end with (0, 2; 74 when the text cannot be written). Nothing when
+// there are no arguments and the program is to run its pages.
+std::optional<int> handleCommandLine(int argc, const char* const* argv, const ProgramInfo& info);
+
+}  // namespace console

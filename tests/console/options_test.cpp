@@ -1,0 +1,77 @@
+// The command line grammar: options with and without values, a subcommand and its own
+// options, and every way arguments can be wrong.
+#include "console/options.hpp"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+using console::Arguments;
+using console::CommandSpec;
+using console::OptionSpec;
+
+constexpr OptionSpec global[] = {{"help"}, {"version"}};
+constexpr OptionSpec yagiOptions[] = {{"frequency", true}, {"csv"}};
+constexpr CommandSpec commands[] = {{"yagi", yagiOptions}};
+
+Arguments parse(const std::vector<const char*>& args) {
+  return console::parseArguments(args, global, commands);
+}
+
+TEST(ParseArguments, GoodCommandLines) {
+  struct Case {
+    std::vector<const char*> args;
+    std::string command;
+    std::map<std::string, std::string> options;
+  };
+  const Case cases[] = {
+      {{}, "", {}},
+      {{"--help"}, "", {{"help", ""}}},
+      {{"--version", "--help"}, "", {{"help", ""}, {"version", ""}}},
+      {{"--"}, "", {}},
+      {{"yagi", "--frequency", "432"}, "yagi", {{"frequency", "432"}}},
+      {{"--help", "yagi", "--frequency=1296", "--csv"},
+       "yagi",
+       {{"help", ""}, {"frequency", "1296"}, {"csv", ""}}},
+      {{"yagi", "--frequency", "--csv"}, "yagi", {{"frequency", "--csv"}}},  // a value as given
+  };
+  for (const Case& c : cases) {
+    Arguments parsed = parse(c.args);
+    SCOPED_TRACE(testing::PrintToString(c.args));
+    EXPECT_EQ(parsed.error, "");
+    EXPECT_EQ(parsed.command, c.command);
+    std::map<std::string, std::string> options(parsed.options.begin(), parsed.options.end());
+    EXPECT_EQ(options, c.options);
+  }
+}
+
+TEST(ParseArguments, BadCommandLinesSayWhatIsWrong) {
+  struct Case {
+    std::vector<const char*> args;
+    std::string error;
+  };
+  const Case cases[] = {
+      {{"--frobnicate"}, "unknown option '--frobnicate'"},
+      {{"-h"}, "unknown option '-h'"},
+      {{"--help=yes"}, "option '--help' takes no value"},
+      {{"title"}, "unexpected argument 'title'"},
+      {{"-"}, "unexpected argument '-'"},
+      {{"--", "--help"}, "unexpected argument '--help'"},
+      {{"yagi", "432"}, "unexpected argument '432'"},
+      {{"yagi", "yagi"}, "unexpected argument 'yagi'"},
+      {{"--frequency", "432", "yagi"}, "unknown option '--frequency'"},  // yagi's, after it
+      {{"yagi", "--frequency"}, "option '--frequency' needs a value"},
+      {{"--\x1b[2J"}, "unknown option '--\\x1b[2J'"},  // never an escape sequence as it is
+      {{"--help", "stray", "--version"}, "unexpected argument 'stray'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.args));
+    EXPECT_EQ(parse(c.args).error, c.error);
+  }
+}
+
+}  // namespace
