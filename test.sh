@@ -10,11 +10,11 @@ mode=${1:-}
 need_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 case "$mode" in
   "")
-    build_suite build -DSUITE_TESTS=ON -DSUITE_WERROR=ON
+    build_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUITE_TESTS=ON -DSUITE_WERROR=ON
     (cd build && ctest --no-tests=error --output-on-failure -j "$(nproc)")
     ;;
   --sanitize)
-    build_suite build-sanitize -DSUITE_TESTS=ON -DSUITE_WERROR=ON -DSUITE_SANITIZE=ON
+    build_suite build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUITE_TESTS=ON -DSUITE_WERROR=ON -DSUITE_SANITIZE=ON
     (cd build-sanitize && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
       ctest --no-tests=error --output-on-failure -j "$(nproc)")
     ;;
