@@ -12,7 +12,6 @@ namespace {
 
 constexpr long long anotherCalculation = 0;
 
-
 // The load; 0 leaves the screen.
 double EnterLoad(WriteConsole& con) {
   for (;;) {

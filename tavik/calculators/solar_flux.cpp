@@ -59,7 +59,6 @@ void StartPage(WriteConsole& con, std::string_view title, std::string_view formu
   con.writeLine();
 }
 
-
 void ShowPair(WriteConsole& con, std::string_view firstLabel, double first,
               std::string_view secondLabel, double second) {
   con.writeLine();

@@ -18,7 +18,6 @@ namespace {
 enum class Next { again, lineMenu, mainMenu };
 using LineScreen = Next (*)(WriteConsole&, DesignState&);
 
-
 // The closing choices of every line screen.
 Next AskNext(WriteConsole& con) {
   con.writeLine(" <0> Another calculation");

@@ -13,7 +13,7 @@ using console::WriteConsole;
 
 namespace {
 
-constexpr double feedImpedance = 208;       // ohms, a 4:1 balun from 52-ohm coax
+constexpr double feedImpedance = 208;          // ohms, a 4:1 balun from 52-ohm coax
 constexpr double wireDiameterInches = 0.0808;  // #12
 constexpr double wireRadiusInches = 0.0404;
 constexpr std::string_view title = " Five Element Log Periodic Yagi Design";
@@ -109,9 +109,9 @@ void LogPeriodicYagiScreen(WriteConsole& con, DesignState&) {
   LogPeriodicDesign d = designLogPeriodic(lowest, highest);
 
   // Elements show one side (half the full length); spacings as they are.
-  const double values[] = {d.elementFeet[0] / 2, d.spacingFeet[0], d.elementFeet[1] / 2,
+  const double values[] = {d.elementFeet[0] / 2, d.spacingFeet[0],     d.elementFeet[1] / 2,
                            d.spacingFeet[1],     d.elementFeet[2] / 2, d.spacingFeet[2],
-                           d.elementFeet[3] / 2, d.spacingFeet[3], d.elementFeet[4] / 2};
+                           d.elementFeet[3] / 2, d.spacingFeet[3],     d.elementFeet[4] / 2};
   NewPage(con);
   ShowProgramTitle(con);
   con.writeLine(title);

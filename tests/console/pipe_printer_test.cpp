@@ -24,7 +24,17 @@ using suite_test::shellQuote;
 using suite_test::TempDir;
 
 struct PipePrinterTest : ::testing::Test {
-  void TearDown() override { unsetenv("LPT1"); }
+  // As in the programs, a command that has gone before it read everything makes the write
+  // fail (EPIPE) rather than end the process.
+  void SetUp() override {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGPIPE, &ignore, &brokenPipe);
+  }
+  void TearDown() override {
+    sigaction(SIGPIPE, &brokenPipe, nullptr);
+    unsetenv("LPT1");
+  }
 
   void command(const std::string& text) { setenv("LPT1", ("|" + text).c_str(), 1); }
   std::string file(std::string_view name) const { return shellQuote((dir / name).string()); }
@@ -43,6 +53,7 @@ struct PipePrinterTest : ::testing::Test {
     channel.endPrintout();
   }
 
+  struct sigaction brokenPipe {};
   TempDir dir;
   Screen screen;
   Channel channel{screen};

@@ -1,11 +1,10 @@
-#include "tavik/designs/rhombic.hpp"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "console/format.hpp"
 #include "tavik/designs/designs.hpp"
+#include "tavik/designs/rhombic.hpp"
 #include "tests/tavik/tavik_session.hpp"
 
 namespace tavik {

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "console/colours.hpp"
+#include "console/utf8.hpp"
 #include "tavik/designs/designs.hpp"
 #include "tests/support/decimal_comma.hpp"
 #include "tests/tavik/tavik_session.hpp"
-#include "console/utf8.hpp"
 
 namespace tavik {
 namespace {
@@ -84,7 +84,8 @@ TEST(TavikShell, TheTitleTakesAnyLine) {
 // A number the menu does not have draws the menu again at once, with no message and no
 // tone, however many digits it has: it never wraps round to an entry.
 TEST(TavikShell, SelectionsNotInTheMenuRedrawIt) {
-  for (const char* number : {"20", "100", "-1", "65536", "65635", "-32769", "99999999999999999999"}) {
+  for (const char* number :
+       {"20", "100", "-1", "65536", "65635", "-32769", "99999999999999999999"}) {
     SCOPED_TRACE(number);
     SessionRun r = TavikRun({number, "99"});
     EXPECT_TRUE(r.ended);
