@@ -2,8 +2,12 @@
 #include "console/print_console.hpp"
 #include "console/program.hpp"
 #include "quendral/shell.hpp"
+#include "quendral/yagi/curve_file.hpp"
+#include "quendral/yagi/yagi_command.hpp"
 
 namespace {
+
+constexpr console::CommandSpec commands[] = {{"yagi", quendral::yagiOptions}};
 
 constexpr console::ProgramInfo info{
     .name = "quendral",
@@ -23,12 +27,34 @@ in the current folder first, then beside the program, then in
 ../share/antenna-suite/ next to it.
 )",
     .prints = true,
+    .commands = commands,
+    .usage = R"(       quendral yagi --frequency MHZ --elements N --element-diameter D
+                     --boom-diameter D --mounting 1|2|3 [--units metric|english]
+                     [--bushing T] [--format report|csv|json]
+)",
+    .designHelp = R"(
+Designs from the command line (no page is shown; the result goes to standard output):
+  yagi   the Yagi design: the printed report with every page (report, the default), a
+         cutting list with one row per element (csv) or every figure (json). Diameters
+         and the bushing are in the units chosen (metric: mm, the default; english:
+         inches); --bushing, the shoulder bushing's thickness, goes with mounting 1 only.
+         --frequency and --elements also take first:last[:step], one design for each
+         value (for each pair when both are ranges, at most 10000), and csv and json then
+         give one row or object of summary figures per design.
+  A value that the design's questions would refuse is refused with one line on standard
+  error and status 2; a missing or damaged CURVE-46.DAT gives status 1.
+)",
 };
+
+int runCommand(const console::Arguments& args) {
+  return console::finishCommand(info.name, quendral::yagiCommand(args, quendral::curveFolders()));
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (std::optional<int> status = console::handleCommandLine(argc, argv, info)) return *status;
+  if (std::optional<int> status = console::handleCommandLine(argc, argv, info, runCommand))
+    return *status;
   // QUENDRAL hides the soft-key line, so all 25 rows are its own.
   return console::runProgram("quendral", console::Screen::height,
                              [](console::Screen& screen, console::Host& host) {

@@ -189,6 +189,13 @@ void computeElementLengths(YagiDesign& d, ElementTable& elements, const CurveVal
   computeReflectorAndDipole(d);
 }
 
+void computeDesign(RunValues& run, const CurveValues& curve) {
+  computeSpacings(run.design, run.elements);
+  computeBeamWidths(run.design);
+  computeElementLengths(run.design, run.elements, curve);
+  run.design.gainDbd = gainFor(run.design.boomWavelengths);
+}
+
 Protrusion protrusionFor(float lengthMm, float bushingThicknessMm, float boomDiameterMm) {
   float through = 2 * bushingThicknessMm + boomDiameterMm;
   return {(lengthMm - through) / 2, ((lengthMm - through) * inchesPerMm) / 2};
