@@ -106,13 +106,14 @@ struct Answers {
 };
 
 // The design record as the design questions and the criteria leave it, or a refusal.
-std::variant<YagiDesign, CommandResult> answeredDesign(float frequency, float elementCount,
-                                                       const Answers& a,
+// `checkFrequency` is false for the frequency of a sweep already taken with another count.
+std::variant<YagiDesign, CommandResult> answeredDesign(float frequency, bool checkFrequency,
+                                                       float elementCount, const Answers& a,
                                                        std::string_view frequencyText,
                                                        std::string_view elementsText) {
   YagiDesign d;
-  if (std::string_view why = frequencyRefusal(frequency); !why.empty())
-    return refusedOption("frequency", frequencyText, why);
+  std::string_view frequencyWhy = checkFrequency ? frequencyRefusal(frequency) : "";
+  if (!frequencyWhy.empty()) return refusedOption("frequency", frequencyText, frequencyWhy);
   d.frequency = frequency;
   d.wavelength = wavelengthFor(frequency);
   if (std::string_view why = elementCountRefusal(elementCount); !why.empty())
@@ -409,7 +410,8 @@ CommandResult yagiCommand(const console::Arguments& args,
     for (float count : counts.values) {
       std::string frequencyText = frequencies.range ? shortest(frequency) : given("frequency");
       std::string countText = counts.range ? shortest(count) : given("elements");
-      auto design = answeredDesign(frequency, count, a, frequencyText, countText);
+      bool firstCount = count == counts.values.front();
+      auto design = answeredDesign(frequency, firstCount, count, a, frequencyText, countText);
       if (auto* refusal = std::get_if<CommandResult>(&design)) return *refusal;
       runs.push_back({std::get<YagiDesign>(design), {}});
     }

@@ -364,3 +364,75 @@ TEST(YagiCommand, AMissingOrDamagedCurveFileIsStatusOne) {
 }
 
 }  // namespace
+
+Finished sweep(std::vector<std::string> options, std::string_view format) {
+  std::vector<std::string> args = {builtProgram("quendral").string(),
+                                   "yagi",
+                                   "--element-diameter",
+                                   "4",
+                                   "--boom-diameter",
+                                   "20",
+                                   "--mounting",
+                                   "3",
+                                   "--format",
+                                   std::string(format)};
+  args.insert(args.end(), options.begin(), options.end());
+  // Figures are written with a "." whatever the locale says.
+  return runPiped(args, "", {{"LC_ALL", "de_DE.UTF-8"}});
+}
+
+TEST(YagiSweep, OneSummaryRowPerDesignGainRisingWithTheBoom) {
+  Finished csv = sweep({"--frequency", "432", "--elements", "10:30"}, "csv");
+  ASSERT_EQ(csv.exitStatus, 0) << csv.err;
+  std::vector<std::string> rows = lines(csv.out);
+  ASSERT_EQ(rows.size(), 22u);
+  EXPECT_EQ(rows[0],
+            "frequency_mhz,elements,boom_length_mm,boom_wavelengths,gain_dbd,"
+            "horizontal_beam_width_deg,vertical_beam_width_deg,horizontal_stacking_mm,"
+            "vertical_stacking_mm,fabrication_length_mm");
+  float boom = 0, gain = 0;
+  for (size_t i = 1; i < rows.size(); ++i) {
+    std::vector<std::string> f = fields(rows[i], ',');
+    ASSERT_EQ(f.size(), 10u) << rows[i];
+    EXPECT_EQ(f[0], "432");
+    EXPECT_EQ(f[1], std::to_string(9 + i));
+    EXPECT_GT(std::stof(f[2]), boom) << rows[i];
+    EXPECT_GT(std::stof(f[4]), gain) << rows[i];
+    boom = std::stof(f[2]);
+    gain = std::stof(f[4]);
+  }
+
+  // The row of a design is the figures of that design alone.
+  Finished one = runPiped(yagiArgs({"432", "20", "metric", "4", "20", "3", ""}, "json"), "");
+  std::vector<std::string> row20 = fields(rows[11], ',');
+  EXPECT_EQ(row20[2], member(one.out, "boom_length_mm"));
+  EXPECT_EQ(row20[4], member(one.out, "gain_dbd"));
+  EXPECT_EQ(row20[9], member(one.out, "fabrication_length_mm"));
+}
+
+TEST(YagiSweep, BothRangesGiveEveryPair) {
+  Finished json = sweep({"--frequency", "144:148:0.5", "--elements", "10:12"}, "json");
+  ASSERT_EQ(json.exitStatus, 0) << json.err;
+  EXPECT_EQ(runPiped({"python3", "-m", "json.tool"}, json.out).exitStatus, 0) << json.out;
+  std::regex object("\\{\"frequency_mhz\": ([0-9.]+), \"elements\": ([0-9]+),");
+  std::vector<std::string> pairs;
+  for (auto it = std::sregex_iterator(json.out.begin(), json.out.end(), object);
+       it != std::sregex_iterator(); ++it)
+    pairs.push_back((*it)[1].str() + "/" + (*it)[2].str());
+  ASSERT_EQ(pairs.size(), 27u) << json.out;
+  EXPECT_EQ(pairs[0], "144/10");
+  EXPECT_EQ(pairs[1], "144/11");
+  EXPECT_EQ(pairs[3], "144.5/10");
+  EXPECT_EQ(pairs.back(), "148/12");
+  EXPECT_TRUE(json.out.starts_with("[\n")) << json.out;
+}
+
+TEST(YagiSweep, ReportsComeOneAfterTheOther) {
+  Finished reports = sweep({"--frequency", "144:146:2", "--elements", "10"}, "report");
+  ASSERT_EQ(reports.exitStatus, 0) << reports.err;
+  std::string single144 =
+      runPiped(yagiArgs({"144", "10", "metric", "4", "20", "3", ""}, "report"), "").out;
+  std::string single146 =
+      runPiped(yagiArgs({"146", "10", "metric", "4", "20", "3", ""}, "report"), "").out;
+  EXPECT_EQ(timeless(reports.out), timeless(single144 + single146));
+}
