@@ -9,6 +9,12 @@
 
 namespace console {
 
+std::string optionGiven(std::string_view option, std::string_view value) {
+  std::string given = "--" + std::string(option);
+  if (!value.empty()) given += " " + shownArgument(value);
+  return given;
+}
+
 CommandResult refused(std::string_view program, std::string_view what, std::string_view why,
                       int status) {
   return {status, "",
@@ -23,6 +29,13 @@ int finishCommand(std::string_view program, const CommandResult& result) {
   std::fprintf(stderr, "%.*s: cannot write the design: %s\n", static_cast<int>(program.size()),
                program.data(), std::strerror(error));
   return 74;
+}
+
+std::string printoutLines(std::string_view paper) {
+  std::string lines;
+  for (char c : paper)
+    if (c != '\r' && c != '\f') lines += c;
+  return lines;
 }
 
 std::optional<OutputFormat> outputFormat(const Arguments& args) {

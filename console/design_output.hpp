@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "console/device.hpp"
 #include "console/options.hpp"
 
 namespace console {
@@ -23,11 +24,31 @@ struct CommandResult {
   std::string err;
 };
 
+// An option as a refusal names it: "--frequency 0", or "--frequency" with an empty value.
+std::string optionGiven(std::string_view option, std::string_view value);
 // A refusal: "<program>: <what>: <why>" and the status.
 CommandResult refused(std::string_view program, std::string_view what, std::string_view why,
                       int status = 2);
 // Writes the result out; the status to end with (74 when standard output cannot be written).
 int finishCommand(std::string_view program, const CommandResult& result);
+
+// A printer that keeps what it is given, so that a printout can go to standard output.
+class PaperPort : public PrinterPort {
+ public:
+  explicit PaperPort(std::string& paper) : paper_(paper) {}
+  bool open() override { return true; }
+  std::optional<size_t> write(std::string_view bytes) override {
+    paper_ += bytes;
+    return bytes.size();
+  }
+  std::string error() const override { return {}; }
+
+ private:
+  std::string& paper_;
+};
+
+// A printout as text lines: without the printer's CRs and form feeds.
+std::string printoutLines(std::string_view paper);
 
 // --format: report when it is not given; nothing for a name that is not one of the three.
 std::optional<OutputFormat> outputFormat(const Arguments& args);

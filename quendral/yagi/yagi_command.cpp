@@ -34,9 +34,7 @@ CommandResult refusedOption(std::string_view option, std::string_view value, std
   if (!reason.empty() && reason[0] >= 'A' && reason[0] <= 'Z' && reason.size() > 1 &&
       reason[1] >= 'a' && reason[1] <= 'z')
     reason[0] = static_cast<char>(reason[0] - 'A' + 'a');  // "The ..." reads on after a colon
-  std::string what = "--" + std::string(option);
-  if (!value.empty()) what += " " + console::shownArgument(value);
-  return console::refused(program, what, reason);
+  return console::refused(program, console::optionGiven(option, value), reason);
 }
 
 CommandResult curveRefusal(const CurveFile& curve,
@@ -144,21 +142,6 @@ std::variant<YagiDesign, CommandResult> answeredDesign(float frequency, bool che
   return d;
 }
 
-// The printer that the batch report prints on: it keeps the bytes.
-class Paper : public console::PrinterPort {
- public:
-  explicit Paper(std::string& text) : text_(text) {}
-  bool open() override { return true; }
-  std::optional<size_t> write(std::string_view bytes) override {
-    text_ += bytes;
-    return bytes.size();
-  }
-  std::string error() const override { return {}; }
-
- private:
-  std::string& text_;
-};
-
 // The hard copy of the report, every page of it, through the report's own questions answered
 // Y: its lines without the printer's CR and form feeds.
 std::optional<std::string> printedReport(RunValues run, const Answers& a, const std::tm& now) {
@@ -173,16 +156,13 @@ std::optional<std::string> printedReport(RunValues run, const Answers& a, const 
   console::PrintConsole con(screen, host);
   std::string paper;
   con.channel1().setPortFactory(
-      [&paper](std::string_view) { return std::make_unique<Paper>(paper); });
+      [&paper](std::string_view) { return std::make_unique<console::PaperPort>(paper); });
   try {
     if (DesignReport(con, run) != Next::MainMenu || host.keysLeft() != 0) return std::nullopt;
   } catch (const console::SessionEnd&) {
     return std::nullopt;  // a question asked again: the answers were not what it takes
   }
-  std::string lines;
-  for (char c : paper)
-    if (c != '\r' && c != '\f') lines += c;
-  return lines;
+  return console::printoutLines(paper);
 }
 
 // The figures of the report, as its pages work them out.
