@@ -63,7 +63,7 @@ std::string shortest(float value) {
   return error == std::errc() ? std::string(text, end) : std::string("null");
 }
 
-std::string csvRow(std::initializer_list<std::string> fields) {
+std::string csvRow(const std::vector<std::string>& fields) {
   std::string row;
   for (const std::string& field : fields) {
     if (!row.empty()) row += ',';

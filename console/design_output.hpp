@@ -60,7 +60,10 @@ std::string readNumber(std::string_view text, float& value);
 std::string shortest(float value);
 
 // One CSV record, quoted where RFC 4180 needs it, ended by LF.
-std::string csvRow(std::initializer_list<std::string> fields);
+std::string csvRow(const std::vector<std::string>& fields);
+inline std::string csvRow(std::initializer_list<std::string> fields) {
+  return csvRow(std::vector<std::string>(fields));
+}
 
 std::string jsonString(std::string_view text);
 

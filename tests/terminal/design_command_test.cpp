@@ -158,3 +158,103 @@ TEST(DesignCommands, RefuseWhatTheQuestionsRefuse) {
 }
 
 }  // namespace
+
+// QUENDRAL's calculators: the report is the block of results on the page that the same
+// answers bring up in plain mode (the answers end at the screen's closing question).
+TEST(CalculatorCommands, TheReportIsThePageOfResults) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string typed;  // after the title's "y"
+  };
+  const Case cases[] = {
+      {{"folded-dipole", "--frequency", "144"}, "2\nY\n144\n"},
+      {{"folded-dipole", "--frequency", "10"}, "2\nY\n10\n"},  // a "%" on the page
+      {{"t-match", "--frequency", "2304"}, "4\nY\n2304\n"},
+      {{"t-match", "--frequency", "100"}, "4\nY\n100\n"},  // in no band
+      {{"balun", "--frequency", "432", "--coax", "RG-8/U", "--velocity-factor", ".66"},
+       "3\nN\nY\n432\nRG-8/U\n.66\n"},
+      {{"wavelengths"}, "6\n"},
+  };
+  static const std::regex stamp("Date: [0-9-]+ +Time: +[0-9:]+");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args[0] + " " + c.typed);
+    Finished report = command("quendral", c.args);
+    ASSERT_EQ(report.exitStatus, 0) << report.err;
+    Finished plain = runPiped({builtProgram("quendral").string()}, "y\n" + c.typed);
+    std::vector<std::vector<std::string>> pages = plainPages(plain.out);
+    ASSERT_FALSE(pages.empty());
+    std::string page;
+    for (const std::string& line : pages.back()) page += line + "\n";
+    std::string shown = std::regex_replace(report.out, stamp, "-");
+    EXPECT_GT(shown.size(), 300u);
+    EXPECT_NE(std::regex_replace(page, stamp, "-").find(shown), std::string::npos)
+        << shown << "\n--- not on the page ---\n"
+        << page;
+  }
+}
+
+TEST(CalculatorCommands, CsvAndJsonHaveThePagesFigures) {
+  Finished dipole = command("quendral", {"folded-dipole", "--frequency", "144", "--format", "csv"});
+  std::string row = dipole.out.substr(dipole.out.find('\n') + 1);
+  std::vector<std::string> f = fields(row.substr(0, row.size() - 1));
+  ASSERT_EQ(f.size(), 9u) << dipole.out;
+  const char* const masks[] = {"####.##", "####.##", "###.###", "#####.##", "###.###",
+                               "###.##",  "###.##",  "###.###", "###.###"};
+  std::string shown;
+  for (size_t i = 1; i < f.size(); ++i) shown += console::masked(masks[i], std::stof(f[i])) + "|";
+  EXPECT_EQ(shown, "2081.89| 81.964|  984.73| 38.769| 41.64|208.19|  1.639|  8.196|");
+
+  Finished tMatch = command("quendral", {"t-match", "--frequency", "144", "--format", "csv"});
+  EXPECT_TRUE(tMatch.out.ends_with(
+      "\n144,2081.892,81.96409,984.7349,38.769093,4.765 mm  or   0.187 ins,246,9,"
+      "4.765 mm  or   0.187 ins\n"))
+      << tMatch.out;
+  Finished balun = command("quendral", {"balun", "--frequency", "144", "--coax", "\"A, B\"",
+                                        "--velocity-factor", ".66", "--format", "json"});
+  EXPECT_EQ(runPiped({"python3", "-m", "json.tool"}, balun.out).exitStatus, 0) << balun.out;
+  EXPECT_NE(balun.out.find("\"coax\": \"A, B\""), std::string::npos) << balun.out;
+  EXPECT_NE(balun.out.find("\"balun_length_mm\": 687,"), std::string::npos) << balun.out;
+  EXPECT_NE(balun.out.find("\"balun_length_in\": 27\n"), std::string::npos) << balun.out;
+  Finished bands = command("quendral", {"wavelengths", "--format", "csv"});
+  EXPECT_EQ(std::count(bands.out.begin(), bands.out.end(), '\n'), 8) << bands.out;
+  EXPECT_NE(bands.out.find("\n432,70 CM   Band,693.96405,27.321419\n"), std::string::npos)
+      << bands.out;
+}
+
+TEST(CalculatorCommands, RefuseWhatTheQuestionsRefuse) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string error;
+  };
+  const std::vector<std::string> balun = {"balun", "--coax", "RG-58/U"};
+  auto with = [](std::vector<std::string> args, std::initializer_list<std::string> more) {
+    args.insert(args.end(), more);
+    return args;
+  };
+  const Case cases[] = {
+      {{"folded-dipole", "--frequency", "0"}, "--frequency 0: THE FREQUENCY MUST BE MORE THAN 0"},
+      {{"t-match", "--frequency", "-3"}, "--frequency -3: THE FREQUENCY MUST BE MORE THAN 0"},
+      {{"folded-dipole", "--frequency", "1e-38"}, "--frequency 1e-38: THE FREQUENCY IS TOO SMALL"},
+      {{"t-match", "--frequency", "x"}, "--frequency x: is not a number"},
+      {{"t-match"}, "--frequency: is required"},
+      {{"folded-dipole", "--frequency", "144", "--format", "txt"}, "--format txt: is not"},
+      {with(balun, {"--frequency", "144"}), "--velocity-factor: is required"},
+      {with(balun, {"--frequency", "144", "--velocity-factor", "1e38"}),
+       "--velocity-factor 1e38: THE VELOCITY FACTOR IS OUT OF RANGE"},
+      {with(balun, {"--frequency", "144", "--velocity-factor", "fast"}),
+       "--velocity-factor fast: is not a number"},
+      {{"balun", "--frequency", "144", "--velocity-factor", ".66"}, "--coax: is required"},
+      {{"balun", "--frequency", "144", "--velocity-factor", ".66", "--coax", "RG,8"},
+       "--coax RG,8: has a comma outside quotes"},
+      {{"wavelengths", "--frequency", "144"}, "unknown option '--frequency'"},
+      {{"wave"}, "unknown subcommand 'wave'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args[0] + " " + c.args.back());
+    Finished result = command("quendral", c.args);
+    EXPECT_EQ(result.exitStatus, 2);
+    EXPECT_EQ(result.out, "");
+    EXPECT_TRUE(result.err.starts_with("quendral: " + c.error)) << result.err;
+    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+  }
+}
