@@ -436,3 +436,19 @@ TEST(YagiSweep, ReportsComeOneAfterTheOther) {
       runPiped(yagiArgs({"146", "10", "metric", "4", "20", "3", ""}, "report"), "").out;
   EXPECT_EQ(timeless(reports.out), timeless(single144 + single146));
 }
+
+TEST(YagiCommand, HelpNamesTheDesignsOfTheCommandLine) {
+  const std::pair<const char*, std::vector<std::string>> programs[] = {
+      {"quendral",
+       {"quendral yagi --frequency MHZ", "quendral folded-dipole", "quendral t-match",
+        "quendral balun", "quendral wavelengths", "first:last[:step]"}},
+      {"orva", {"orva --frequency MHZ --height FT"}},
+      {"nurik", {"nurik --frequency MHZ [--format report|csv|json]"}},
+  };
+  for (const auto& [program, mentions] : programs) {
+    Finished help = runPiped({builtProgram(program).string(), "--help"}, "");
+    EXPECT_EQ(help.exitStatus, 0);
+    for (const std::string& text : mentions)
+      EXPECT_NE(help.out.find(text), std::string::npos) << program << ": " << text;
+  }
+}
