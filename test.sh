@@ -2,7 +2,7 @@
 # Builds the suite and runs every test: ./test.sh
 #   --sanitize  the same under AddressSanitizer and UndefinedBehaviorSanitizer
 #   --fuzz      builds the key and line-editor fuzz target with clang and runs it briefly
-#   --bench     builds the benchmarks and runs them (bench/output_bench.cpp, bench/sweep_bench.cpp)
+#   --bench     builds the benchmarks and runs them (bench/output_bench.cpp, sweep_bench.cpp)
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/setup.sh

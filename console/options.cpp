@@ -170,7 +170,7 @@ std::optional<int> handleCommandLine(int argc, const char* const* argv, const Pr
   if (args.has("help")) return writeOut(info, helpText(info));
   if (args.has("version"))
     return writeOut(info, std::string(info.name) + " (Antenna Suite) " SUITE_VERSION "\n");
-  if (!args.command.empty() || !args.options.empty()) return runDesign(args);
+  if (runDesign && (!args.command.empty() || !args.options.empty())) return runDesign(args);
   return std::nullopt;  // only "--": the pages, as with no arguments
 }
 

@@ -152,7 +152,8 @@ std::string curveFault(const CurveFile& curve, const std::vector<std::filesystem
       return file + ": not found in " + where;
     }
     case CurveFile::Problem::Unreadable: return file + ": cannot be read: " + curve.detail;
-    case CurveFile::Problem::NotRegular: return file + ": is " + curve.detail + ", not a regular file";
+    case CurveFile::Problem::NotRegular:
+      return file + ": is " + curve.detail + ", not a regular file";
     case CurveFile::Problem::TooLarge: return file + ": is larger than 64 KiB";
     case CurveFile::Problem::TooFewItems:
       return file + ": holds only " + std::to_string(curve.item) + " of the 46 director lengths";

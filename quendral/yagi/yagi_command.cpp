@@ -1,5 +1,6 @@
 #include "quendral/yagi/yagi_command.hpp"
 
+#include <charconv>
 #include <cmath>
 #include <ctime>
 #include <memory>
@@ -9,7 +10,6 @@
 #include <variant>
 
 #include "console/channel.hpp"
-#include "console/format.hpp"
 #include "console/print_console.hpp"
 #include "console/script_host.hpp"
 #include "quendral/yagi/curve_file.hpp"
@@ -92,7 +92,8 @@ Values readValues(std::string_view text) {
   return v;
 }
 
-// A design as the questions take it: every answer refused where the screen refuses it.
+// What the options answer besides the frequency and the element count: numbers in the unit
+// system's unit, and the texts as given, for refusals and the report's own questions.
 struct Answers {
   UnitSystem units = UnitSystem::Metric;
   float mmPerUnit = 1;
@@ -133,11 +134,13 @@ std::variant<YagiDesign, CommandResult> answeredDesign(float frequency, bool che
   d.mounting = a.mounting;
   applyBoomCorrection(d);
   if (d.boomRatio >= boomRatioLimit) {
-    std::string limit = console::masked("#####.##", boomRatioLimit * d.wavelengthMm);
+    char limit[48];
+    auto end = std::to_chars(limit, limit + sizeof limit, boomRatioLimit * d.wavelengthMm,
+                             std::chars_format::fixed, 2)
+                   .ptr;
     return refusedOption("boom-diameter", a.boomText,
-                         "boom too large for correction calculation (under" +
-                             limit.substr(limit.find_first_not_of(' ') - 1) + " mm at " +
-                             shortest(frequency) + " MHz)");
+                         "boom too large for correction calculation (under " +
+                             std::string(limit, end) + " mm at " + shortest(frequency) + " MHz)");
   }
   return d;
 }
