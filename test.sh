@@ -2,7 +2,7 @@
 # Builds the suite and runs every test: ./test.sh
 #   --sanitize  the same under AddressSanitizer and UndefinedBehaviorSanitizer
 #   --fuzz      builds the key and line-editor fuzz target with clang and runs it briefly
-#   --bench     builds the output benchmark and runs it (bench/output_bench.cpp)
+#   --bench     builds the benchmarks and runs them (bench/output_bench.cpp, sweep_bench.cpp)
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/setup.sh
@@ -29,6 +29,7 @@ case "$mode" in
   --bench)
     build_suite build-bench -DSUITE_TESTS=OFF -DSUITE_BENCH=ON
     build-bench/bin/output_bench "${@:2}"
+    build-bench/bin/sweep_bench "${@:2}"
     ;;
   *)
     echo "usage: ./test.sh [--sanitize|--fuzz|--bench [--repeat N]]" >&2

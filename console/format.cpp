@@ -158,8 +158,4 @@ std::string whole(long long value) {
   return std::string(buffer, result.ptr);
 }
 
-bool allFinite(std::span<const float> figures) {
-  return std::all_of(figures.begin(), figures.end(), [](float f) { return std::isfinite(f); });
-}
-
 }  // namespace console

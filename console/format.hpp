@@ -1,6 +1,7 @@
 // Number and text formats shared by the four programs. Pure functions: no locale, no I/O.
 #pragma once
 
+#include <cmath>
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -24,7 +25,12 @@ std::string whole(long long value);
 
 // True when every figure is a number: none infinite, none NaN. The programs show no figure
 // that is not; the question whose answer would make one refuses that answer.
-bool allFinite(std::span<const float> figures);
+// Inline: the Yagi design checks a few hundred figures of each design this way.
+inline bool allFinite(std::span<const float> figures) {
+  for (float f : figures)
+    if (!std::isfinite(f)) return false;
+  return true;
+}
 inline bool allFinite(std::initializer_list<float> figures) {
   return allFinite(std::span(figures.begin(), figures.size()));
 }

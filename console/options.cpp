@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
+#include <vector>
 
 namespace console {
 
@@ -14,9 +16,10 @@ const OptionSpec* findOption(std::span<const OptionSpec> options, std::string_vi
   return nullptr;
 }
 
-// An argument as it can be shown in one line of a message: control characters (an escape
-// sequence pasted by mistake) as \xNN, never sent to the terminal as they are.
-std::string shown(std::string_view arg) {
+}  // namespace
+
+// An escape sequence pasted by mistake is never sent to the terminal as it is.
+std::string shownArgument(std::string_view arg) {
   std::string text;
   for (unsigned char c : arg) {
     if (c < 0x20 || c == 0x7f) {
@@ -29,6 +32,8 @@ std::string shown(std::string_view arg) {
   }
   return text;
 }
+
+namespace {
 
 constexpr OptionSpec standardOptions[] = {{"help"}, {"version"}};
 
@@ -62,7 +67,7 @@ const char* const statusHelp = R"(
 Exit status:
   0   a normal end; also --help and --version
   1   input ended before the program did
-  2   an unknown option or a stray argument
+  2   an unknown option, a stray argument or a design value refused
   70  an internal error
   74  the pages of a plain run could not be written
   Ctrl-C, SIGTERM and the other signals that end a process end the program by that
@@ -70,13 +75,16 @@ Exit status:
 )";
 
 std::string helpText(const ProgramInfo& info) {
-  std::string text = "Usage: " + std::string(info.name) + " [--help | --version]\n\n";
+  std::string text = "Usage: " + std::string(info.name) + " [--help | --version]\n";
+  text += info.usage;
+  text += "\n";
   text += info.about;
   text += R"(
 Options:
   --help     show this help and end
   --version  show the version and end
 )";
+  text += info.designHelp;
   text += plainModeHelp;
   if (info.prints) text += printerHelp;
   if (info.handsOver) text += menuHelp;
@@ -116,17 +124,17 @@ Arguments parseArguments(std::span<const char* const> args, std::span<const Opti
       const OptionSpec* spec = findOption(options, name);
       if (!spec) spec = findOption(commandOptions, name);
       if (!spec) {
-        result.error = "unknown option '--" + shown(name) + "'";
+        result.error = "unknown option '--" + shownArgument(name) + "'";
       } else if (!spec->takesValue && value) {
-        result.error = "option '--" + shown(name) + "' takes no value";
+        result.error = "option '--" + shownArgument(name) + "' takes no value";
       } else if (spec->takesValue && !value && i + 1 == args.size()) {
-        result.error = "option '--" + shown(name) + "' needs a value";
+        result.error = "option '--" + shownArgument(name) + "' needs a value";
       } else {
         if (spec->takesValue && !value) value = args[++i];
         result.options[std::string(name)] = std::string(value.value_or(""));
       }
     } else if (!optionsEnded && arg.size() > 1 && arg.starts_with("-")) {
-      result.error = "unknown option '" + shown(arg) + "'";
+      result.error = "unknown option '" + shownArgument(arg) + "'";
     } else if (result.command.empty() && !optionsEnded) {
       const CommandSpec* command = nullptr;
       for (const CommandSpec& c : commands)
@@ -134,20 +142,25 @@ Arguments parseArguments(std::span<const char* const> args, std::span<const Opti
       if (command) {
         result.command = command->name;
         commandOptions = command->options;
+      } else if (!commands.empty()) {
+        result.error = "unknown subcommand '" + shownArgument(arg) + "'";
       } else {
-        result.error = "unexpected argument '" + shown(arg) + "'";
+        result.error = "unexpected argument '" + shownArgument(arg) + "'";
       }
     } else {
-      result.error = "unexpected argument '" + shown(arg) + "'";
+      result.error = "unexpected argument '" + shownArgument(arg) + "'";
     }
   }
   return result;
 }
 
-std::optional<int> handleCommandLine(int argc, const char* const* argv, const ProgramInfo& info) {
+std::optional<int> handleCommandLine(int argc, const char* const* argv, const ProgramInfo& info,
+                                     const DesignRunner& runDesign) {
   if (argc <= 1) return std::nullopt;
+  std::vector<OptionSpec> options(std::begin(standardOptions), std::end(standardOptions));
+  options.insert(options.end(), info.options.begin(), info.options.end());
   Arguments args =
-      parseArguments(std::span(argv + 1, static_cast<size_t>(argc - 1)), standardOptions);
+      parseArguments(std::span(argv + 1, static_cast<size_t>(argc - 1)), options, info.commands);
   if (!args.error.empty()) {
     std::fprintf(stderr, "%.*s: %s (see %.*s --help)\n", static_cast<int>(info.name.size()),
                  info.name.data(), args.error.c_str(), static_cast<int>(info.name.size()),
@@ -157,6 +170,7 @@ std::optional<int> handleCommandLine(int argc, const char* const* argv, const Pr
   if (args.has("help")) return writeOut(info, helpText(info));
   if (args.has("version"))
     return writeOut(info, std::string(info.name) + " (Antenna Suite) " SUITE_VERSION "\n");
+  if (runDesign && (!args.command.empty() || !args.options.empty())) return runDesign(args);
   return std::nullopt;  // only "--": the pages, as with no arguments
 }
 

@@ -1,8 +1,9 @@
 // The command line of every program, read in one place before anything of the host is set
-// up: options such as --help and --version now, design subcommands with options of their own
-// (quendral yagi --frequency 432) later, through the same grammar.
+// up: --help and --version, and the designs given on the command line (quendral yagi
+// --frequency 432, orva --frequency 7.1 --height 40), through the same grammar.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <span>
@@ -36,17 +37,31 @@ struct Arguments {
 Arguments parseArguments(std::span<const char* const> args, std::span<const OptionSpec> options,
                          std::span<const CommandSpec> commands = {});
 
+// An argument as one line of a message can show it: control characters as \xNN.
+std::string shownArgument(std::string_view arg);
+
 // What --help says of one program beyond what the whole suite shares.
 struct ProgramInfo {
   std::string_view name;   // "quendral"
   std::string_view about;  // what it designs and how its questions are answered
   bool prints = false;     // it has printouts, so the printer variables apply
   bool handsOver = true;   // it ends by starting MENU
+  // Designs from the command line: the program's own options, its subcommands, and what
+  // --help says of them (usage lines after the first, then a section of their own).
+  std::span<const OptionSpec> options = {};
+  std::span<const CommandSpec> commands = {};
+  std::string_view usage = {};
+  std::string_view designHelp = {};
 };
 
+// Runs the design that the arguments ask for; the exit status.
+using DesignRunner = std::function<int(const Arguments&)>;
+
 // --help and --version write to standard output, and a bad argument is one line on standard
-// error: the exit status to end with (0, 2; 74 when the text cannot be written). Nothing when
-// there are no arguments and the program is to run its pages.
-std::optional<int> handleCommandLine(int argc, const char* const* argv, const ProgramInfo& info);
+// error: the exit status to end with (0, 2; 74 when the text cannot be written). A subcommand
+// or a design option goes to `runDesign`, whose status is returned. Nothing when there are no
+// arguments and the program is to run its pages.
+std::optional<int> handleCommandLine(int argc, const char* const* argv, const ProgramInfo& info,
+                                     const DesignRunner& runDesign = {});
 
 }  // namespace console

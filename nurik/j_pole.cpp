@@ -1,5 +1,7 @@
 #include "nurik/j_pole.hpp"
 
+#include "console/format.hpp"
+
 namespace nurik {
 
 JPoleDesign jPoleFor(float frequency) {
@@ -18,6 +20,14 @@ JPoleDesign inPvcTube(JPoleDesign design) {
   design.radiator = design.radiator * 0.95f;
   design.tapDistance = design.tapDistance * 0.95f;
   return design;
+}
+
+bool hasDimensions(float frequency) {
+  if (frequency == 0) return false;
+  JPoleDesign j = jPoleFor(frequency);
+  JPoleDesign pvc = inPvcTube(j);
+  return console::allFinite({frequency, j.wavelength, j.quarterWave, j.radiator, j.tapDistance,
+                             j.gap, pvc.quarterWave, pvc.radiator, pvc.tapDistance});
 }
 
 }  // namespace nurik

@@ -13,6 +13,9 @@ struct JPoleDesign {
 
 // The frequency in MHz must not be 0.
 JPoleDesign jPoleFor(float frequency);
+// Both rows of the table are numbers: a frequency of 0 has no wavelength, and one near 0 one
+// too long for a float.
+bool hasDimensions(float frequency);
 // The same antenna inside a PVC tube: the section, radiator and tap shortened; the gap kept.
 JPoleDesign inPvcTube(JPoleDesign design);
 

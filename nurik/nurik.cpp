@@ -4,6 +4,7 @@
 
 #include "console/colours.hpp"
 #include "console/format.hpp"
+#include "console/script_host.hpp"
 #include "nurik/j_pole.hpp"
 
 namespace nurik {
@@ -15,20 +16,12 @@ namespace {
 
 using console::colour::blue, console::colour::lightCyan;
 
+constexpr int restartRow = 23;
+
 // Blanks from `row` to the foot of the text area, so that an earlier answer (and any
 // "Redo from start" under it) is gone before the question is asked there again.
 void clearFrom(PrintConsole& con, int row) {
   con.screen().clearRows(row, con.screen().textRows());
-}
-
-// Both rows of the table are numbers: a frequency of 0 has no wavelength, and one near 0 one
-// too long for a float.
-bool hasDimensions(float frequency) {
-  if (frequency == 0) return false;
-  JPoleDesign j = jPoleFor(frequency);
-  JPoleDesign pvc = inPvcTube(j);
-  return console::allFinite({frequency, j.wavelength, j.quarterWave, j.radiator, j.tapDistance,
-                             j.gap, pvc.quarterWave, pvc.radiator, pvc.tapDistance});
 }
 
 // A frequency without dimensions: beep and ask again at the same place.
@@ -50,8 +43,8 @@ void DimensionRow(PrintConsole& con, float frequency, const JPoleDesign& j) {
 // True for a restart, false for the main menu.
 bool AskRestart(PrintConsole& con) {
   for (;;) {
-    clearFrom(con, 23);
-    con.locate(23, 7);
+    clearFrom(con, restartRow);
+    con.locate(restartRow, 7);
     std::string answer = con.askText("   PLEASE PRESS 'R' TO RESTART PROGRAM OR 'M' FOR MAIN MENU");
     if (answer == "R" || answer == "r") return true;
     if (answer == "M" || answer == "m") return false;
@@ -84,6 +77,25 @@ console::Ending runNurik(PrintConsole& con) {
     DimensionRow(con, frequency, inPvcTube(j));
   } while (AskRestart(con));
   return console::Ending::HandOver;
+}
+
+std::string pageTable(std::string_view frequency) {
+  console::Screen screen(24);
+  console::ScriptHost host(screen, std::string(frequency) + "\nM\n");
+  PrintConsole con(screen, host);
+  try {
+    runNurik(con);
+  } catch (const console::SessionEnd&) {
+    return {};  // the frequency was asked again
+  }
+  // The page as it waits for the restart answer, from the headings to the PVC row.
+  const console::Screen& page = host.pages().back();
+  int first = 1, last = restartRow - 1;
+  while (first < last && !page.rowText(first).starts_with("DESIGN")) ++first;
+  while (last > first && page.rowText(last).empty()) --last;
+  std::string lines;
+  for (int row = first; row <= last; ++row) lines += page.rowText(row) + "\n";
+  return lines;
 }
 
 }  // namespace nurik

@@ -2,6 +2,7 @@
 #include "console/print_console.hpp"
 #include "console/program.hpp"
 #include "orva/orva.hpp"
+#include "orva/vee_command.hpp"
 
 namespace {
 
@@ -17,12 +18,26 @@ the bell and is asked again. While a printer fails, "Please Check Printer" waits
 single key without Enter: any key retries, Esc gives up the printout.
 )",
     .prints = true,
+    .options = orva::veeOptions,
+    .usage = R"(       orva --frequency MHZ --height FT [--format report|csv|json]
+)",
+    .designHelp = R"(
+The design from the command line (no page is shown; the result goes to standard output):
+  --frequency MHZ --height FT
+         the printed page with its drawing (--format report, the default), a header and
+         one row of every figure (csv), or every figure (json). A value out of the
+         questions' ranges is refused with one line on standard error and status 2.
+)",
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (std::optional<int> status = console::handleCommandLine(argc, argv, info)) return *status;
+  if (std::optional<int> status =
+          console::handleCommandLine(argc, argv, info, [](const console::Arguments& args) {
+            return console::finishCommand(info.name, orva::veeCommand(args));
+          }))
+    return *status;
   // ORVA keeps its soft-key line on row 25; its text area is rows 1 to 24.
   return console::runProgram("orva", 24, [](console::Screen& screen, console::Host& host) {
     console::PrintConsole con(screen, host);

@@ -2,10 +2,13 @@
 
 #include <array>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "console/colours.hpp"
+#include "console/design_output.hpp"
+#include "console/script_host.hpp"
 #include "orva/vee_design.hpp"
 
 namespace orva {
@@ -255,6 +258,18 @@ console::Ending runOrva(PrintConsole& con) {
     }
     if (next == After::Exit) return console::Ending::HandOver;
   }
+}
+
+std::string printedResults(VeeDesign vee) {
+  console::Screen screen(24);
+  console::ScriptHost host(screen, "");
+  PrintConsole con(screen, host);
+  std::string paper;
+  con.channel1().setPortFactory(
+      [&paper](std::string_view) { return std::make_unique<console::PaperPort>(paper); });
+  vee.deviceChoice = 1;
+  Report(con, vee);
+  return console::printoutLines(paper);
 }
 
 }  // namespace orva

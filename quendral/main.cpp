@@ -1,9 +1,18 @@
 #include "console/options.hpp"
 #include "console/print_console.hpp"
 #include "console/program.hpp"
+#include "quendral/calculators/calculator_commands.hpp"
 #include "quendral/shell.hpp"
+#include "quendral/yagi/curve_file.hpp"
+#include "quendral/yagi/yagi_command.hpp"
 
 namespace {
+
+constexpr console::CommandSpec commands[] = {{"yagi", quendral::yagiOptions},
+                                             {"folded-dipole", quendral::frequencyOptions},
+                                             {"t-match", quendral::frequencyOptions},
+                                             {"balun", quendral::balunOptions},
+                                             {"wavelengths", quendral::formatOption}};
 
 constexpr console::ProgramInfo info{
     .name = "quendral",
@@ -23,12 +32,44 @@ in the current folder first, then beside the program, then in
 ../share/antenna-suite/ next to it.
 )",
     .prints = true,
+    .commands = commands,
+    .usage = R"(       quendral yagi --frequency MHZ --elements N --element-diameter D
+                     --boom-diameter D --mounting 1|2|3 [--units metric|english]
+                     [--bushing T] [--format report|csv|json]
+       quendral folded-dipole --frequency MHZ [--format ...]
+       quendral t-match --frequency MHZ [--format ...]
+       quendral balun --frequency MHZ --coax NAME --velocity-factor VF [--format ...]
+       quendral wavelengths [--format ...]
+)",
+    .designHelp = R"(
+Designs from the command line (no page is shown; the result goes to standard output):
+  yagi   the Yagi design: the printed report with every page (report, the default), a
+         cutting list with one row per element (csv) or every figure (json). Diameters
+         and the bushing are in the units chosen (metric: mm, the default; english:
+         inches); --bushing, the shoulder bushing's thickness, goes with mounting 1 only.
+         --frequency and --elements also take first:last[:step], one design for each
+         value (for each pair when both are ranges, at most 10000), and csv and json then
+         give one row or object of summary figures per design.
+  folded-dipole, t-match, balun, wavelengths
+         the companion calculators, one option per question of their screens: the page
+         of results as plain mode shows it (report), or a header and one row (csv; one
+         row per band for wavelengths) or an object (json) of their figures.
+  A value that the design's questions would refuse is refused with one line on standard
+  error and status 2; a missing or damaged CURVE-46.DAT gives status 1.
+)",
 };
+
+int runCommand(const console::Arguments& args) {
+  if (args.command == "yagi")
+    return console::finishCommand(info.name, quendral::yagiCommand(args, quendral::curveFolders()));
+  return console::finishCommand(info.name, quendral::calculatorCommand(args));
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (std::optional<int> status = console::handleCommandLine(argc, argv, info)) return *status;
+  if (std::optional<int> status = console::handleCommandLine(argc, argv, info, runCommand))
+    return *status;
   // QUENDRAL hides the soft-key line, so all 25 rows are its own.
   return console::runProgram("quendral", console::Screen::height,
                              [](console::Screen& screen, console::Host& host) {

@@ -7,22 +7,6 @@
 
 namespace quendral {
 
-namespace {
-
-// What is wrong with a frequency whose figures a calculator cannot show; nothing for one it can.
-std::string_view frequencyRefusal(float frequencyMhz) {
-  if (!(frequencyMhz > 0)) return "      *** THE FREQUENCY MUST BE MORE THAN 0 Mhz ***";
-  DipoleFigures dipole = dipoleFigures(frequencyMhz);
-  LimbRange limbs = limbRange(frequencyMhz);
-  ArmLength arm = tMatchArm(frequencyMhz);
-  if (console::allFinite({dipole.lambdaMm, dipole.lambdaIns, dipole.lengthMm, dipole.lengthIns,
-                          limbs.minMm, limbs.maxMm, limbs.minIns, limbs.maxIns, arm.mm, arm.ins}))
-    return {};
-  return "      *** THE FREQUENCY IS TOO SMALL TO CALCULATE ***";  // only one near 0 has no figures
-}
-
-}  // namespace
-
 Next clearForMainMenu(console::PrintConsole& con) {
   con.cls();
   con.color(yellow, blue);
@@ -39,6 +23,17 @@ void printLines(console::PrintConsole& con, std::span<const std::string_view> li
   for (std::string_view line : lines) con.print(line);
 }
 
+std::string_view calculatorFrequencyRefusal(float frequencyMhz) {
+  if (!(frequencyMhz > 0)) return "      *** THE FREQUENCY MUST BE MORE THAN 0 Mhz ***";
+  DipoleFigures dipole = dipoleFigures(frequencyMhz);
+  LimbRange limbs = limbRange(frequencyMhz);
+  ArmLength arm = tMatchArm(frequencyMhz);
+  if (console::allFinite({dipole.lambdaMm, dipole.lambdaIns, dipole.lengthMm, dipole.lengthIns,
+                          limbs.minMm, limbs.maxMm, limbs.minIns, limbs.maxIns, arm.mm, arm.ins}))
+    return {};
+  return "      *** THE FREQUENCY IS TOO SMALL TO CALCULATE ***";  // only one near 0 has no figures
+}
+
 float askFrequency(console::PrintConsole& con, std::string_view prompt) {
   console::Screen& screen = con.screen();
   int questionRow = screen.row();
@@ -47,7 +42,7 @@ float askFrequency(console::PrintConsole& con, std::string_view prompt) {
     float frequency = con.askNumber(prompt);
     // An answer on the last row scrolls the page, the question with it.
     questionRow = std::min(questionRow, screen.row() - 1);
-    std::string_view refusal = frequencyRefusal(frequency);
+    std::string_view refusal = calculatorFrequencyRefusal(frequency);
     if (refusal.empty()) {
       if (refused) screen.clearRows(questionRow - 1, questionRow - 1);
       return frequency;

@@ -21,6 +21,10 @@ Next mainMenuOrQuit(console::PrintConsole& con, std::string_view answer, Next ot
 // A fixed block of text, one print statement a line.
 void printLines(console::PrintConsole& con, std::span<const std::string_view> lines);
 
+// What is wrong with a frequency whose figures the calculators cannot show, in the words of
+// the screens; nothing for one they can.
+std::string_view calculatorFrequencyRefusal(float frequencyMhz);
+
 // A frequency question that takes only a frequency with a wavelength to show. Anything else
 // is refused on the blank line above the question, and the question is asked again on its
 // own row, so the rows below it stay where the screen puts them.

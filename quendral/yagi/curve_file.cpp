@@ -142,4 +142,29 @@ CurveFile loadCurve(const std::vector<fs::path>& folders) {
   return missing;
 }
 
+std::string curveFault(const CurveFile& curve, const std::vector<std::filesystem::path>& folders) {
+  std::string file = curve.path.empty() ? std::string(curveFileName) : curve.path.string();
+  switch (curve.problem) {
+    case CurveFile::Problem::NotFound: {
+      std::string where;
+      for (const std::filesystem::path& folder : folders)
+        where += (where.empty() ? "" : ", ") + folder.string();
+      return file + ": not found in " + where;
+    }
+    case CurveFile::Problem::Unreadable: return file + ": cannot be read: " + curve.detail;
+    case CurveFile::Problem::NotRegular:
+      return file + ": is " + curve.detail + ", not a regular file";
+    case CurveFile::Problem::TooLarge: return file + ": is larger than 64 KiB";
+    case CurveFile::Problem::TooFewItems:
+      return file + ": holds only " + std::to_string(curve.item) + " of the 46 director lengths";
+    case CurveFile::Problem::BadItem:
+      return file + ": item " + std::to_string(curve.item) + " is not a positive number";
+    case CurveFile::Problem::NoLength:
+      return file + ": gives director " + std::to_string(curve.item) +
+             " no length that this design can show";
+    case CurveFile::Problem::None: break;
+  }
+  return file + ": no fault";
+}
+
 }  // namespace quendral

@@ -39,6 +39,10 @@ struct CurveFile {
 // The first 46 items of the text, separated by commas or line ends. Blank lines, and a comma
 // that ends a line, add no item; every item must be a positive number.
 CurveFile parseCurve(std::string_view text);
+// The file and its fault in one line, for a design run from the command line: "CURVE-46.DAT:
+// not found in ./, ..." or "/path/CURVE-46.DAT: item 7 "x" is not a positive number".
+std::string curveFault(const CurveFile& curve, const std::vector<std::filesystem::path>& folders);
+
 // Reads the first CURVE-46.DAT found in the folders: a regular file of at most maxCurveBytes.
 CurveFile loadCurve(const std::vector<std::filesystem::path>& folders);
 

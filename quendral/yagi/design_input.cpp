@@ -35,6 +35,8 @@ bool isDesignable(YagiDesign d) {
   return isShowable(trial);
 }
 
+}  // namespace
+
 std::string_view frequencyRefusal(float frequency) {
   if (!(frequency > 0)) return "            The CENTER FREQUENCY must be more than 0 MHz";
   YagiDesign trial;
@@ -65,6 +67,8 @@ std::string_view boomDiameterRefusal(YagiDesign trial, float diameterMm) {
   if (isDesignable(trial)) return {};
   return "            The BOOM DIAMETER is out of range for the design";
 }
+
+namespace {
 
 // The two diameter questions of a unit system, and what one unit of their answers is in mm.
 struct DiameterQuestions {

@@ -189,6 +189,13 @@ void computeElementLengths(YagiDesign& d, ElementTable& elements, const CurveVal
   computeReflectorAndDipole(d);
 }
 
+void computeDesign(RunValues& run, const CurveValues& curve) {
+  computeSpacings(run.design, run.elements);
+  computeBeamWidths(run.design);
+  computeElementLengths(run.design, run.elements, curve);
+  run.design.gainDbd = gainFor(run.design.boomWavelengths);
+}
+
 Protrusion protrusionFor(float lengthMm, float bushingThicknessMm, float boomDiameterMm) {
   float through = 2 * bushingThicknessMm + boomDiameterMm;
   return {(lengthMm - through) / 2, ((lengthMm - through) * inchesPerMm) / 2};
@@ -206,26 +213,23 @@ bool isShowable(const RunValues& run) {
   // The figures below divide by the beam widths, which a boom that is no number leaves as NaN.
   if (!console::allFinite(figures)) return false;
   DesignFigures f = designFiguresFor(d);
-  figures = {gainFor(d.boomWavelengths),
-             f.horizontalStackingM * 1000,
-             f.verticalStackingM * 1000,
-             f.bandwidthMhz,
-             f.toleranceMm,
-             f.toleranceIn,
-             f.wavelengthMmShown,
-             f.wavelengthInShown};
+  // Each figure checked as it is worked out, with nothing kept: a sweep from the command line
+  // checks every design.
+  if (!console::allFinite({gainFor(d.boomWavelengths), f.horizontalStackingM * 1000,
+                           f.verticalStackingM * 1000, f.bandwidthMhz, f.toleranceMm,
+                           f.toleranceIn, f.wavelengthMmShown, f.wavelengthInShown}))
+    return false;
   for (const ElementRow& row : run.elements.rows)
-    figures.insert(figures.end(), {row.curveValue, row.lengthMm, row.spacingMm});
-  for (float position : progressivePositions(d, run.elements)) figures.push_back(position);
-  auto protrusion = [&](float lengthMm) {
+    if (!console::allFinite({row.curveValue, row.lengthMm, row.spacingMm})) return false;
+  if (!console::allFinite(progressivePositions(d, run.elements))) return false;
+  auto hasProtrusion = [&](float lengthMm) {
     Protrusion p = protrusionFor(lengthMm, d.bushingThicknessMm, d.boomDiameterMm);
-    figures.insert(figures.end(), {p.mm, p.inches});
+    return console::allFinite({p.mm, p.inches});
   };
-  protrusion(d.reflectorLengthMm);
-  protrusion(d.dipoleLengthMm);
+  if (!hasProtrusion(d.reflectorLengthMm) || !hasProtrusion(d.dipoleLengthMm)) return false;
   for (int element = 3; element <= ElementTable::maxElements; ++element)
-    protrusion(run.elements[element].lengthMm);
-  return console::allFinite(figures);
+    if (!hasProtrusion(run.elements[element].lengthMm)) return false;
+  return true;
 }
 
 const Band* bandFor(float frequency) {

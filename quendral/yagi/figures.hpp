@@ -64,6 +64,10 @@ void computeReflectorAndDipole(YagiDesign& design);
 // All 46 directors, the reflector and the folded dipole.
 void computeElementLengths(YagiDesign& design, ElementTable& elements, const CurveValues& curve);
 
+// Everything a design works out once its criteria are confirmed (its boom correction
+// applied): spacings and boom length, beam widths, element lengths and the gain.
+void computeDesign(RunValues& run, const CurveValues& curve);
+
 // Length sticking out of each shoulder bushing, for mounting 1.
 struct Protrusion {
   float mm;

@@ -60,13 +60,6 @@ std::optional<Next> HardCopyScreen(PrintConsole& con) {
   }
 }
 
-// A bushing that leaves a protrusion without a value.
-std::string_view bushingRefusal(RunValues run, float thicknessMm) {
-  run.design.bushingThicknessMm = thicknessMm;
-  if (isShowable(run)) return {};
-  return "         The shoulder bushing thickness is out of range for the design";
-}
-
 // Mounting 1: the bushing question, the headings and the table.
 void ElementProtrusionPage(PrintConsole& con, RunValues& run) {
   console::Channel& out = con.channel1();
@@ -215,6 +208,12 @@ bool PrinterErrorScreen(PrintConsole& con, const std::string& message) {
 }
 
 }  // namespace
+
+std::string_view bushingRefusal(RunValues run, float thicknessMm) {
+  run.design.bushingThicknessMm = thicknessMm;
+  if (isShowable(run)) return {};
+  return "         The shoulder bushing thickness is out of range for the design";
+}
 
 Next DesignReport(PrintConsole& con, RunValues& run) {
   con.channel1().setErrorHandler(

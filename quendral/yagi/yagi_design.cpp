@@ -97,16 +97,13 @@ Next YagiAntennaDesign(PrintConsole& con, RunValues& run,
   applyBoomCorrection(d);
   if (std::optional<Next> end = CriteriaConfirmation(con, d)) return *end;
 
-  computeSpacings(d, run.elements);
-  computeBeamWidths(d);
-
   con.color(yellow, blue);
   CurveFile curve = loadCurve(folders);
   if (curve.problem != CurveFile::Problem::None) return CurveFileScreen(con, curve, folders);
   con.cls();
   con.locate(5, 20);
   con.print("***** PLEASE WAIT FOR CALCULATIONS *****");
-  computeElementLengths(d, run.elements, curve.values);
+  computeDesign(run, curve.values);
   // The questions refused what the design cannot show; what is left is the file's.
   if (!isShowable(run)) {
     curve.problem = CurveFile::Problem::NoLength;

@@ -58,20 +58,23 @@ TEST(ParseArguments, BadCommandLinesSayWhatIsWrong) {
       {{"--frobnicate"}, "unknown option '--frobnicate'"},
       {{"-h"}, "unknown option '-h'"},
       {{"--help=yes"}, "option '--help' takes no value"},
-      {{"title"}, "unexpected argument 'title'"},
-      {{"-"}, "unexpected argument '-'"},
+      {{"title"}, "unknown subcommand 'title'"},
+      {{"-"}, "unknown subcommand '-'"},
       {{"--", "--help"}, "unexpected argument '--help'"},
       {{"yagi", "432"}, "unexpected argument '432'"},
       {{"yagi", "yagi"}, "unexpected argument 'yagi'"},
       {{"--frequency", "432", "yagi"}, "unknown option '--frequency'"},  // yagi's, after it
       {{"yagi", "--frequency"}, "option '--frequency' needs a value"},
       {{"--\x1b[2J"}, "unknown option '--\\x1b[2J'"},  // never an escape sequence as it is
-      {{"--help", "stray", "--version"}, "unexpected argument 'stray'"},
+      {{"--help", "stray", "--version"}, "unknown subcommand 'stray'"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.args));
     EXPECT_EQ(parse(c.args).error, c.error);
   }
+  // A program without subcommands has no use for any word.
+  EXPECT_EQ(console::parseArguments(std::vector<const char*>{"title"}, global).error,
+            "unexpected argument 'title'");
 }
 
 }  // namespace

@@ -15,11 +15,12 @@ struct Program {
   const char* name;
   bool prints;
   bool handsOver;
+  bool hasSubcommands;
 };
-constexpr Program programs[] = {{"quendral", true, true},
-                                {"orva", true, true},
-                                {"nurik", false, true},
-                                {"tavik", false, false}};
+constexpr Program programs[] = {{"quendral", true, true, true},
+                                {"orva", true, true, false},
+                                {"nurik", false, true, false},
+                                {"tavik", false, false, false}};
 
 Finished run(const Program& p, std::vector<std::string> args) {
   args.insert(args.begin(), builtProgram(p.name).string());
@@ -59,7 +60,7 @@ TEST(CommandLine, ABadArgumentIsOneLineAndStatusTwo) {
   };
   const Case cases[] = {
       {{"--frobnicate"}, "unknown option '--frobnicate'"},
-      {{"yagi"}, "unexpected argument 'yagi'"},
+      {{"frob"}, "unexpected argument 'frob'"},
       {{"--help", "extra"}, "unexpected argument 'extra'"},
       {{"--version=2"}, "option '--version' takes no value"},
   };
@@ -67,10 +68,13 @@ TEST(CommandLine, ABadArgumentIsOneLineAndStatusTwo) {
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(p.name) + " " + c.args[0]);
       Finished result = run(p, c.args);
+      std::string error = c.error;
+      if (p.hasSubcommands && error.starts_with("unexpected argument"))
+        error.replace(0, 19, "unknown subcommand");
       EXPECT_EQ(result.exitStatus, 2);
       EXPECT_EQ(result.out, "");
       EXPECT_EQ(result.err,
-                std::string(p.name) + ": " + c.error + " (see " + p.name + " --help)\n");
+                std::string(p.name) + ": " + error + " (see " + p.name + " --help)\n");
     }
 }
 

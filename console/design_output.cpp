@@ -1,0 +1,122 @@
+#include "console/design_output.hpp"
+
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+
+#include "console/print_console.hpp"
+
+namespace console {
+
+std::string optionGiven(std::string_view option, std::string_view value) {
+  std::string given = "--" + std::string(option);
+  if (!value.empty()) given += " " + shownArgument(value);
+  return given;
+}
+
+CommandResult refused(std::string_view program, std::string_view what, std::string_view why,
+                      int status) {
+  return {status, "",
+          std::string(program) + ": " + std::string(what) + ": " + std::string(why) + "\n"};
+}
+
+int finishCommand(std::string_view program, const CommandResult& result) {
+  std::fwrite(result.err.data(), 1, result.err.size(), stderr);
+  std::fwrite(result.out.data(), 1, result.out.size(), stdout);
+  if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return result.status;
+  int error = errno;
+  std::fprintf(stderr, "%.*s: cannot write the design: %s\n", static_cast<int>(program.size()),
+               program.data(), std::strerror(error));
+  return 74;
+}
+
+std::string printoutLines(std::string_view paper) {
+  std::string lines;
+  for (char c : paper)
+    if (c != '\r' && c != '\f') lines += c;
+  return lines;
+}
+
+std::optional<OutputFormat> outputFormat(const Arguments& args) {
+  auto given = args.options.find("format");
+  if (given == args.options.end() || given->second == "report") return OutputFormat::Report;
+  if (given->second == "csv") return OutputFormat::Csv;
+  if (given->second == "json") return OutputFormat::Json;
+  return std::nullopt;
+}
+
+std::string readNumber(std::string_view text, float& value) {
+  // A question reads an empty answer as 0; an option left empty has no value at all.
+  if (text.find_first_not_of(' ') == std::string_view::npos) return "needs a number";
+  switch (parseNumber(text, value)) {
+    case NumberAnswer::Valid: return {};
+    case NumberAnswer::Overflow: return "is too large a number";
+    case NumberAnswer::NotANumber: break;
+  }
+  return "is not a number";
+}
+
+std::string shortest(float value) {
+  char text[32];
+  auto [end, error] = std::to_chars(text, text + sizeof text, value);
+  return error == std::errc() ? std::string(text, end) : std::string("null");
+}
+
+std::string csvRow(const std::vector<std::string>& fields) {
+  std::string row;
+  for (const std::string& field : fields) {
+    if (!row.empty()) row += ',';
+    if (field.find_first_of(",\"\r\n") == std::string::npos) {
+      row += field;
+      continue;
+    }
+    row += '"';
+    for (char c : field) row += c == '"' ? std::string("\"\"") : std::string(1, c);
+    row += '"';
+  }
+  return row + "\n";
+}
+
+std::string jsonString(std::string_view text) {
+  std::string json = "\"";
+  for (unsigned char c : text) {
+    if (c == '"' || c == '\\') {
+      json += '\\';
+      json += static_cast<char>(c);
+    } else if (c < 0x20) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+      json += escaped;
+    } else {
+      json += static_cast<char>(c);
+    }
+  }
+  return json + "\"";
+}
+
+JsonObject& JsonObject::addJson(std::string_view key, std::string json) {
+  members_.emplace_back(jsonString(key), std::move(json));
+  return *this;
+}
+
+std::string JsonObject::text(int indent) const {
+  std::string between = indent == 0 ? ", " : ",\n" + std::string(static_cast<size_t>(indent), ' ');
+  std::string json = indent == 0 ? "{" : "{\n" + std::string(static_cast<size_t>(indent), ' ');
+  for (size_t i = 0; i < members_.size(); ++i) {
+    if (i != 0) json += between;
+    json += members_[i].first + ": " + members_[i].second;
+  }
+  if (indent != 0) json += "\n" + std::string(static_cast<size_t>(indent - 2), ' ');
+  return json + "}";
+}
+
+std::string jsonArray(const std::vector<std::string>& items, int indent) {
+  if (items.empty()) return "[]";
+  std::string margin(static_cast<size_t>(indent), ' ');
+  std::string json = "[";
+  for (size_t i = 0; i < items.size(); ++i) json += (i == 0 ? "\n" : ",\n") + margin + items[i];
+  return json + "\n" + std::string(static_cast<size_t>(indent > 2 ? indent - 2 : 0), ' ') + "]";
+}
+
+}  // namespace console

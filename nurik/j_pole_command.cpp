@@ -1,0 +1,59 @@
+#include "nurik/j_pole_command.hpp"
+
+#include <string>
+
+#include "nurik/j_pole.hpp"
+#include "nurik/nurik.hpp"
+
+namespace nurik {
+
+using console::CommandResult;
+using console::shortest;
+
+CommandResult jPoleCommand(const console::Arguments& args) {
+  constexpr std::string_view program = "nurik";
+  std::optional<console::OutputFormat> format = console::outputFormat(args);
+  if (!format)
+    return console::refused(program, console::optionGiven("format", args.options.at("format")),
+                            "is not report, csv or json");
+  auto given = args.options.find("frequency");
+  if (given == args.options.end()) return console::refused(program, "--frequency", "is required");
+  std::string what = console::optionGiven("frequency", given->second);
+  float frequency = 0;
+  if (std::string why = console::readNumber(given->second, frequency); !why.empty())
+    return console::refused(program, what, why);
+  if (!hasDimensions(frequency))
+    return console::refused(program, what, "gives the J-pole no dimensions");
+
+  JPoleDesign j = jPoleFor(frequency);
+  JPoleDesign pvc = inPvcTube(j);
+  switch (*format) {
+    case console::OutputFormat::Report: return {0, pageTable(given->second), ""};
+    case console::OutputFormat::Csv:
+      return {
+          0,
+          console::csvRow({"frequency_mhz", "wavelength_in", "quarter_wave_in", "radiator_in",
+                           "tap_distance_in", "gap_in", "pvc_quarter_wave_in", "pvc_radiator_in",
+                           "pvc_tap_distance_in", "pvc_gap_in"}) +
+              console::csvRow({shortest(frequency), shortest(j.wavelength), shortest(j.quarterWave),
+                               shortest(j.radiator), shortest(j.tapDistance), shortest(j.gap),
+                               shortest(pvc.quarterWave), shortest(pvc.radiator),
+                               shortest(pvc.tapDistance), shortest(pvc.gap)}),
+          ""};
+    case console::OutputFormat::Json: break;
+  }
+  console::JsonObject o;
+  o.add("frequency_mhz", frequency)
+      .add("wavelength_in", j.wavelength)
+      .add("quarter_wave_in", j.quarterWave)
+      .add("radiator_in", j.radiator)
+      .add("tap_distance_in", j.tapDistance)
+      .add("gap_in", j.gap)
+      .add("pvc_quarter_wave_in", pvc.quarterWave)
+      .add("pvc_radiator_in", pvc.radiator)
+      .add("pvc_tap_distance_in", pvc.tapDistance)
+      .add("pvc_gap_in", pvc.gap);
+  return {0, o.text(2) + "\n", ""};
+}
+
+}  // namespace nurik

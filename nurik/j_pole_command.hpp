@@ -1,0 +1,14 @@
+// "nurik --frequency MHZ": the J-pole from the command line, as the page's table, one CSV row
+// or JSON.
+#pragma once
+
+#include "console/design_output.hpp"
+#include "console/options.hpp"
+
+namespace nurik {
+
+inline constexpr console::OptionSpec jPoleOptions[] = {{"frequency", true}, {"format", true}};
+
+console::CommandResult jPoleCommand(const console::Arguments& args);
+
+}  // namespace nurik

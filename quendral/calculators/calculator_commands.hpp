@@ -1,0 +1,20 @@
+// "quendral folded-dipole", "t-match", "balun" and "wavelengths": the companion calculators
+// from the command line, one option per question of their screens.
+#pragma once
+
+#include <string_view>
+
+#include "console/design_output.hpp"
+#include "console/options.hpp"
+
+namespace quendral {
+
+inline constexpr console::OptionSpec frequencyOptions[] = {{"frequency", true}, {"format", true}};
+inline constexpr console::OptionSpec balunOptions[] = {
+    {"frequency", true}, {"coax", true}, {"velocity-factor", true}, {"format", true}};
+inline constexpr console::OptionSpec formatOption[] = {{"format", true}};
+
+// The report is the screen's page of results as plain mode shows it.
+console::CommandResult calculatorCommand(const console::Arguments& args);
+
+}  // namespace quendral

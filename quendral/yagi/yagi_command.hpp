@@ -1,0 +1,24 @@
+// "quendral yagi": a design from the command line, as its printed report, a CSV cutting list
+// or JSON; a range of frequencies or element counts gives one design for each.
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+#include "console/design_output.hpp"
+#include "console/options.hpp"
+
+namespace quendral {
+
+inline constexpr console::OptionSpec yagiOptions[] = {
+    {"frequency", true}, {"elements", true}, {"element-diameter", true}, {"boom-diameter", true},
+    {"mounting", true},  {"units", true},    {"bushing", true},          {"format", true},
+};
+
+// The most designs one sweep may ask for.
+inline constexpr long maxSweepDesigns = 10'000;
+
+console::CommandResult yagiCommand(const console::Arguments& args,
+                                   const std::vector<std::filesystem::path>& curveFolders);
+
+}  // namespace quendral
