@@ -10,8 +10,8 @@ namespace console {
 
 namespace {
 
-const OptionSpec* findOption(std::span<const OptionSpec> options, std::string_view name) {
-  for (const OptionSpec& o : options)
+const OptionRule* findOption(std::span<const OptionRule> options, std::string_view name) {
+  for (const OptionRule& o : options)
     if (o.name == name) return &o;
   return nullptr;
 }
@@ -35,7 +35,7 @@ std::string shownArgument(std::string_view arg) {
 
 namespace {
 
-constexpr OptionSpec standardOptions[] = {{"help"}, {"version"}};
+constexpr OptionRule standardOptions[] = {{"help"}, {"version"}};
 
 const char* const plainModeHelp = R"(
 Plain mode:
@@ -105,10 +105,10 @@ int writeOut(const ProgramInfo& info, const std::string& text) {
 
 }  // namespace
 
-Arguments parseArguments(std::span<const char* const> args, std::span<const OptionSpec> options,
-                         std::span<const CommandSpec> commands) {
+Arguments parseArguments(std::span<const char* const> args, std::span<const OptionRule> options,
+                         std::span<const CommandRule> commands) {
   Arguments result;
-  std::span<const OptionSpec> commandOptions;
+  std::span<const OptionRule> commandOptions;
   bool optionsEnded = false;
   for (size_t i = 0; i < args.size() && result.error.empty(); ++i) {
     std::string_view arg = args[i];
@@ -121,23 +121,23 @@ Arguments parseArguments(std::span<const char* const> args, std::span<const Opti
         value = name.substr(equals + 1);
         name = name.substr(0, equals);
       }
-      const OptionSpec* spec = findOption(options, name);
-      if (!spec) spec = findOption(commandOptions, name);
-      if (!spec) {
+      const OptionRule* rule = findOption(options, name);
+      if (!rule) rule = findOption(commandOptions, name);
+      if (!rule) {
         result.error = "unknown option '--" + shownArgument(name) + "'";
-      } else if (!spec->takesValue && value) {
+      } else if (!rule->takesValue && value) {
         result.error = "option '--" + shownArgument(name) + "' takes no value";
-      } else if (spec->takesValue && !value && i + 1 == args.size()) {
+      } else if (rule->takesValue && !value && i + 1 == args.size()) {
         result.error = "option '--" + shownArgument(name) + "' needs a value";
       } else {
-        if (spec->takesValue && !value) value = args[++i];
+        if (rule->takesValue && !value) value = args[++i];
         result.options[std::string(name)] = std::string(value.value_or(""));
       }
     } else if (!optionsEnded && arg.size() > 1 && arg.starts_with("-")) {
       result.error = "unknown option '" + shownArgument(arg) + "'";
     } else if (result.command.empty() && !optionsEnded) {
-      const CommandSpec* command = nullptr;
-      for (const CommandSpec& c : commands)
+      const CommandRule* command = nullptr;
+      for (const CommandRule& c : commands)
         if (c.name == arg) command = &c;
       if (command) {
         result.command = command->name;
@@ -157,7 +157,7 @@ Arguments parseArguments(std::span<const char* const> args, std::span<const Opti
 std::optional<int> handleCommandLine(int argc, const char* const* argv, const ProgramInfo& info,
                                      const DesignRunner& runDesign) {
   if (argc <= 1) return std::nullopt;
-  std::vector<OptionSpec> options(std::begin(standardOptions), std::end(standardOptions));
+  std::vector<OptionRule> options(std::begin(standardOptions), std::end(standardOptions));
   options.insert(options.end(), info.options.begin(), info.options.end());
   Arguments args =
       parseArguments(std::span(argv + 1, static_cast<size_t>(argc - 1)), options, info.commands);

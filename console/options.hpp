@@ -12,14 +12,14 @@
 
 namespace console {
 
-struct OptionSpec {
+struct OptionRule {
   std::string_view name;  // without its dashes: "help"
   bool takesValue = false;
 };
 
-struct CommandSpec {
+struct CommandRule {
   std::string_view name;  // "yagi"
-  std::span<const OptionSpec> options;
+  std::span<const OptionRule> options;
 };
 
 // What the arguments ask for: a subcommand (empty for the pages) and the options given, with
@@ -34,8 +34,8 @@ struct Arguments {
 
 // Options go before or after the subcommand as "--name", "--name=value" or "--name value";
 // the subcommand's own options only after it. "--" ends the options.
-Arguments parseArguments(std::span<const char* const> args, std::span<const OptionSpec> options,
-                         std::span<const CommandSpec> commands = {});
+Arguments parseArguments(std::span<const char* const> args, std::span<const OptionRule> options,
+                         std::span<const CommandRule> commands = {});
 
 // An argument as one line of a message can show it: control characters as \xNN.
 std::string shownArgument(std::string_view arg);
@@ -48,8 +48,8 @@ struct ProgramInfo {
   bool handsOver = true;   // it ends by starting MENU
   // Designs from the command line: the program's own options, its subcommands, and what
   // --help says of them (usage lines after the first, then a section of their own).
-  std::span<const OptionSpec> options = {};
-  std::span<const CommandSpec> commands = {};
+  std::span<const OptionRule> options = {};
+  std::span<const CommandRule> commands = {};
   std::string_view usage = {};
   std::string_view designHelp = {};
 };

@@ -7,7 +7,7 @@
 
 namespace nurik {
 
-inline constexpr console::OptionSpec jPoleOptions[] = {{"frequency", true}, {"format", true}};
+inline constexpr console::OptionRule jPoleOptions[] = {{"frequency", true}, {"format", true}};
 
 console::CommandResult jPoleCommand(const console::Arguments& args);
 

@@ -7,7 +7,7 @@
 
 namespace orva {
 
-inline constexpr console::OptionSpec veeOptions[] = {
+inline constexpr console::OptionRule veeOptions[] = {
     {"frequency", true}, {"height", true}, {"format", true}};
 
 console::CommandResult veeCommand(const console::Arguments& args);

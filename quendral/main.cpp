@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr console::CommandSpec commands[] = {{"yagi", quendral::yagiOptions},
+constexpr console::CommandRule commands[] = {{"yagi", quendral::yagiOptions},
                                              {"folded-dipole", quendral::frequencyOptions},
                                              {"t-match", quendral::frequencyOptions},
                                              {"balun", quendral::balunOptions},

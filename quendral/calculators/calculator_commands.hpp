@@ -9,10 +9,10 @@
 
 namespace quendral {
 
-inline constexpr console::OptionSpec frequencyOptions[] = {{"frequency", true}, {"format", true}};
-inline constexpr console::OptionSpec balunOptions[] = {
+inline constexpr console::OptionRule frequencyOptions[] = {{"frequency", true}, {"format", true}};
+inline constexpr console::OptionRule balunOptions[] = {
     {"frequency", true}, {"coax", true}, {"velocity-factor", true}, {"format", true}};
-inline constexpr console::OptionSpec formatOption[] = {{"format", true}};
+inline constexpr console::OptionRule formatOption[] = {{"format", true}};
 
 // The report is the screen's page of results as plain mode shows it.
 console::CommandResult calculatorCommand(const console::Arguments& args);

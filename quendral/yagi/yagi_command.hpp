@@ -10,7 +10,7 @@
 
 namespace quendral {
 
-inline constexpr console::OptionSpec yagiOptions[] = {
+inline constexpr console::OptionRule yagiOptions[] = {
     {"frequency", true}, {"elements", true}, {"element-diameter", true}, {"boom-diameter", true},
     {"mounting", true},  {"units", true},    {"bushing", true},          {"format", true},
 };

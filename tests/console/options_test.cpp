@@ -11,12 +11,12 @@
 namespace {
 
 using console::Arguments;
-using console::CommandSpec;
-using console::OptionSpec;
+using console::CommandRule;
+using console::OptionRule;
 
-constexpr OptionSpec global[] = {{"help"}, {"version"}};
-constexpr OptionSpec yagiOptions[] = {{"frequency", true}, {"csv"}};
-constexpr CommandSpec commands[] = {{"yagi", yagiOptions}};
+constexpr OptionRule global[] = {{"help"}, {"version"}};
+constexpr OptionRule yagiOptions[] = {{"frequency", true}, {"csv"}};
+constexpr CommandRule commands[] = {{"yagi", yagiOptions}};
 
 Arguments parse(const std::vector<const char*>& args) {
   return console::parseArguments(args, global, commands);
