@@ -17,8 +17,15 @@ std::string optionGiven(std::string_view option, std::string_view value) {
 
 CommandResult refused(std::string_view program, std::string_view what, std::string_view why,
                       int status) {
-  return {status, "",
-          std::string(program) + ": " + std::string(what) + ": " + std::string(why) + "\n"};
+  // A screen's own message reads on after the colon: without the blanks and stars that place
+  // it on its page, and "The ..." in lower case.
+  size_t first = why.find_first_not_of(" *");
+  std::string reason(first == std::string_view::npos ? "" : why.substr(first));
+  reason.erase(reason.find_last_not_of(" *") + 1);
+  if (reason.size() > 1 && reason[0] >= 'A' && reason[0] <= 'Z' && reason[1] >= 'a' &&
+      reason[1] <= 'z')
+    reason[0] = static_cast<char>(reason[0] - 'A' + 'a');
+  return {status, "", std::string(program) + ": " + std::string(what) + ": " + reason + "\n"};
 }
 
 int finishCommand(std::string_view program, const CommandResult& result) {
@@ -117,6 +124,34 @@ std::string jsonArray(const std::vector<std::string>& items, int indent) {
   std::string json = "[";
   for (size_t i = 0; i < items.size(); ++i) json += (i == 0 ? "\n" : ",\n") + margin + items[i];
   return json + "\n" + std::string(static_cast<size_t>(indent > 2 ? indent - 2 : 0), ' ') + "]";
+}
+
+Figures& Figures::add(std::string key, float value) {
+  members_.push_back({std::move(key), shortest(value), {}});
+  return *this;
+}
+
+Figures& Figures::add(std::string key, std::string_view text) {
+  members_.push_back({std::move(key), std::string(text), jsonString(text)});
+  return *this;
+}
+
+std::string Figures::csvHeader() const {
+  std::vector<std::string> header;
+  for (const Member& m : members_) header.push_back(m.key);
+  return console::csvRow(header);
+}
+
+std::string Figures::csvRow() const {
+  std::vector<std::string> row;
+  for (const Member& m : members_) row.push_back(m.text);
+  return console::csvRow(row);
+}
+
+JsonObject Figures::json() const {
+  JsonObject o;
+  for (const Member& m : members_) o.addJson(m.key, m.json.empty() ? m.text : m.json);
+  return o;
 }
 
 }  // namespace console

@@ -26,7 +26,8 @@ struct CommandResult {
 
 // An option as a refusal names it: "--frequency 0", or "--frequency" with an empty value.
 std::string optionGiven(std::string_view option, std::string_view value);
-// A refusal: "<program>: <what>: <why>" and the status.
+// A refusal: "<program>: <what>: <why>" and the status; `why` may be a screen's own message,
+// as it stands on its page.
 CommandResult refused(std::string_view program, std::string_view what, std::string_view why,
                       int status = 2);
 // Writes the result out; the status to end with (74 when standard output cannot be written).
@@ -81,6 +82,24 @@ class JsonObject {
 
  private:
   std::vector<std::pair<std::string, std::string>> members_;
+};
+
+// One design's figures by name, in order: the same list gives a CSV header and row, and a
+// JSON object, so a figure cannot be named one way in one format and otherwise in the other.
+class Figures {
+ public:
+  Figures& add(std::string key, float value);
+  Figures& add(std::string key, std::string_view text);
+  std::string csvHeader() const;
+  std::string csvRow() const;
+  std::string csv() const { return csvHeader() + csvRow(); }
+  JsonObject json() const;
+
+ private:
+  struct Member {
+    std::string key, text, json;  // json: a string's JSON text; a number's is its text
+  };
+  std::vector<Member> members_;
 };
 
 // A JSON array of JSON texts, one per line, each indented by `indent` blanks.

@@ -27,23 +27,8 @@ CommandResult jPoleCommand(const console::Arguments& args) {
 
   JPoleDesign j = jPoleFor(frequency);
   JPoleDesign pvc = inPvcTube(j);
-  switch (*format) {
-    case console::OutputFormat::Report: return {0, pageTable(given->second), ""};
-    case console::OutputFormat::Csv:
-      return {
-          0,
-          console::csvRow({"frequency_mhz", "wavelength_in", "quarter_wave_in", "radiator_in",
-                           "tap_distance_in", "gap_in", "pvc_quarter_wave_in", "pvc_radiator_in",
-                           "pvc_tap_distance_in", "pvc_gap_in"}) +
-              console::csvRow({shortest(frequency), shortest(j.wavelength), shortest(j.quarterWave),
-                               shortest(j.radiator), shortest(j.tapDistance), shortest(j.gap),
-                               shortest(pvc.quarterWave), shortest(pvc.radiator),
-                               shortest(pvc.tapDistance), shortest(pvc.gap)}),
-          ""};
-    case console::OutputFormat::Json: break;
-  }
-  console::JsonObject o;
-  o.add("frequency_mhz", frequency)
+  console::Figures f;
+  f.add("frequency_mhz", frequency)
       .add("wavelength_in", j.wavelength)
       .add("quarter_wave_in", j.quarterWave)
       .add("radiator_in", j.radiator)
@@ -53,7 +38,12 @@ CommandResult jPoleCommand(const console::Arguments& args) {
       .add("pvc_radiator_in", pvc.radiator)
       .add("pvc_tap_distance_in", pvc.tapDistance)
       .add("pvc_gap_in", pvc.gap);
-  return {0, o.text(2) + "\n", ""};
+  switch (*format) {
+    case console::OutputFormat::Report: return {0, pageTable(given->second), ""};
+    case console::OutputFormat::Csv: return {0, f.csv(), ""};
+    case console::OutputFormat::Json: break;
+  }
+  return {0, f.json().text(2) + "\n", ""};
 }
 
 }  // namespace nurik

@@ -42,23 +42,8 @@ CommandResult veeCommand(const console::Arguments& args) {
     if (!error.empty()) return {2, "", std::string(program) + ": " + error + "\n"};
   computeVee(vee);
 
-  switch (*format) {
-    case console::OutputFormat::Report: return {0, printedResults(vee), ""};
-    case console::OutputFormat::Csv:
-      return {0,
-              console::csvRow({"frequency_mhz", "height_ft", "total_length_ft", "total_length_in",
-                               "leg_length_ft", "leg_length_in", "wavelength_ft", "impedance_ohm",
-                               "vswr"}) +
-                  console::csvRow({shortest(vee.frequency), shortest(vee.height),
-                                   shortest(vee.totalLength), shortest(vee.totalInches),
-                                   shortest(vee.totalLength / 2), shortest(vee.totalInches / 2),
-                                   shortest(vee.wavelength), shortest(vee.impedance),
-                                   shortest(vee.vswr)}),
-              ""};
-    case console::OutputFormat::Json: break;
-  }
-  console::JsonObject o;
-  o.add("frequency_mhz", vee.frequency)
+  console::Figures f;
+  f.add("frequency_mhz", vee.frequency)
       .add("height_ft", vee.height)
       .add("total_length_ft", vee.totalLength)
       .add("total_length_in", vee.totalInches)
@@ -67,7 +52,12 @@ CommandResult veeCommand(const console::Arguments& args) {
       .add("wavelength_ft", vee.wavelength)
       .add("impedance_ohm", vee.impedance)
       .add("vswr", vee.vswr);
-  return {0, o.text(2) + "\n", ""};
+  switch (*format) {
+    case console::OutputFormat::Report: return {0, printedResults(vee), ""};
+    case console::OutputFormat::Csv: return {0, f.csv(), ""};
+    case console::OutputFormat::Json: break;
+  }
+  return {0, f.json().text(2) + "\n", ""};
 }
 
 }  // namespace orva

@@ -20,10 +20,7 @@ namespace {
 constexpr std::string_view program = "quendral";
 
 CommandResult refusedOption(std::string_view option, std::string_view value, std::string_view why) {
-  size_t start = why.find_first_not_of(" *");
-  std::string reason(why.substr(start == std::string_view::npos ? 0 : start));
-  reason.erase(reason.find_last_not_of(" *") + 1);
-  return console::refused(program, console::optionGiven(option, value), reason);
+  return console::refused(program, console::optionGiven(option, value), why);
 }
 
 // The page at the screen's question after the answers typed, its rows above the question,
@@ -48,34 +45,6 @@ std::string resultPage(Feature screen, const std::string& typed) {
   for (size_t i = first; i < rows.size(); ++i) text += rows[i] + "\n";
   return text;
 }
-
-// One design's figures, in order: a CSV header and row, or a JSON object.
-class Figures {
- public:
-  void add(std::string key, float value) { members_.push_back({key, shortest(value), {}}); }
-  void add(std::string key, std::string_view text) {
-    members_.push_back({key, std::string(text), console::jsonString(text)});
-  }
-  std::string csv() const {
-    std::vector<std::string> header, row;
-    for (const Member& m : members_) {
-      header.push_back(m.key);
-      row.push_back(m.text);
-    }
-    return console::csvRow(header) + console::csvRow(row);
-  }
-  std::string json() const {
-    JsonObject o;
-    for (const Member& m : members_) o.addJson(m.key, m.json.empty() ? m.text : m.json);
-    return o.text(2) + "\n";
-  }
-
- private:
-  struct Member {
-    std::string key, text, json;  // json: a string's JSON text; a number's is its text
-  };
-  std::vector<Member> members_;
-};
 
 std::string trimmed(std::string_view text) {
   size_t first = text.find_first_not_of(' ');
@@ -121,7 +90,7 @@ CommandResult calculatorCommand(const console::Arguments& args) {
   if (std::string_view why = calculatorFrequencyRefusal(frequency); !why.empty())
     return refusedOption("frequency", *frequencyText, why);
 
-  Figures f;
+  console::Figures f;
   f.add("frequency_mhz", frequency);
   std::string report;
   if (args.command == "folded-dipole") {
@@ -184,7 +153,7 @@ CommandResult calculatorCommand(const console::Arguments& args) {
     case console::OutputFormat::Csv: return {0, f.csv(), ""};
     case console::OutputFormat::Json: break;
   }
-  return {0, f.json(), ""};
+  return {0, f.json().text(2) + "\n", ""};
 }
 
 }  // namespace quendral

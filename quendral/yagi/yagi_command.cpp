@@ -29,12 +29,7 @@ constexpr std::string_view program = "quendral";
 
 // A refusal of one option's value, in the screen's words when the screen has them.
 CommandResult refusedOption(std::string_view option, std::string_view value, std::string_view why) {
-  size_t start = why.find_first_not_of(' ');
-  std::string reason(why.substr(start == std::string_view::npos ? 0 : start));
-  if (!reason.empty() && reason[0] >= 'A' && reason[0] <= 'Z' && reason.size() > 1 &&
-      reason[1] >= 'a' && reason[1] <= 'z')
-    reason[0] = static_cast<char>(reason[0] - 'A' + 'a');  // "The ..." reads on after a colon
-  return console::refused(program, console::optionGiven(option, value), reason);
+  return console::refused(program, console::optionGiven(option, value), why);
 }
 
 CommandResult curveRefusal(const CurveFile& curve,
@@ -295,11 +290,11 @@ std::string designJson(const RunValues& run, const Answers& a) {
 }
 
 // The figures that tell designs of a sweep apart.
-JsonObject summary(const RunValues& run) {
+console::Figures summary(const RunValues& run) {
   const YagiDesign& d = run.design;
   ReportFigures r = reportFigures(run);
-  JsonObject o;
-  o.add("frequency_mhz", d.frequency)
+  console::Figures f;
+  f.add("frequency_mhz", d.frequency)
       .add("elements", d.elementCount)
       .add("boom_length_mm", r.boomLengthShownMm)
       .add("boom_wavelengths", d.boomWavelengths)
@@ -309,23 +304,8 @@ JsonObject summary(const RunValues& run) {
       .add("horizontal_stacking_mm", r.f.horizontalStackingM * 1000)
       .add("vertical_stacking_mm", r.f.verticalStackingM * 1000)
       .add("fabrication_length_mm", r.fabricationMm);
-  return o;
+  return f;
 }
-
-std::string summaryRow(const RunValues& run) {
-  const YagiDesign& d = run.design;
-  ReportFigures r = reportFigures(run);
-  return console::csvRow({shortest(d.frequency), shortest(d.elementCount),
-                          shortest(r.boomLengthShownMm), shortest(d.boomWavelengths),
-                          shortest(d.gainDbd), shortest(d.horizontalBeamWidth),
-                          shortest(d.verticalBeamWidth), shortest(r.f.horizontalStackingM * 1000),
-                          shortest(r.f.verticalStackingM * 1000), shortest(r.fabricationMm)});
-}
-
-const std::string summaryHeader =
-    console::csvRow({"frequency_mhz", "elements", "boom_length_mm", "boom_wavelengths", "gain_dbd",
-                     "horizontal_beam_width_deg", "vertical_beam_width_deg",
-                     "horizontal_stacking_mm", "vertical_stacking_mm", "fabrication_length_mm"});
 
 std::tm localNow() {
   std::time_t now = std::time(nullptr);
@@ -422,7 +402,8 @@ CommandResult yagiCommand(const console::Arguments& args,
   CommandResult result;
   std::tm now = localNow();
   std::vector<std::string> objects;
-  if (sweep && *format == console::OutputFormat::Csv) result.out = summaryHeader;
+  if (sweep && *format == console::OutputFormat::Csv)
+    result.out = summary(runs.front()).csvHeader();
   for (const RunValues& run : runs) {
     switch (*format) {
       case console::OutputFormat::Report: {
@@ -432,11 +413,11 @@ CommandResult yagiCommand(const console::Arguments& args,
         break;
       }
       case console::OutputFormat::Csv:
-        result.out += sweep ? summaryRow(run) : cuttingList(run);
+        result.out += sweep ? summary(run).csvRow() : cuttingList(run);
         break;
       case console::OutputFormat::Json:
         if (sweep)
-          objects.push_back(summary(run).text());
+          objects.push_back(summary(run).json().text());
         else
           result.out = designJson(run, a);
         break;
