@@ -382,14 +382,7 @@ CommandResult yagiCommand(const console::Arguments& args,
   CurveFile curve = loadCurve(folders);
   if (curve.problem != CurveFile::Problem::None) return curveRefusal(curve, folders);
   for (RunValues& run : runs) {
-    computeDesign(run, curve.values);
-    if (!isShowable(run)) {
-      curve.problem = CurveFile::Problem::NoLength;
-      curve.item = 1;
-      while (curve.item < curveLength && std::isfinite(run.elements[curve.item + 2].lengthMm))
-        ++curve.item;
-      return curveRefusal(curve, folders);
-    }
+    if (!computeFromCurve(run, curve)) return curveRefusal(curve, folders);
     if (run.design.mounting == MountingType::InsulatedThru) {
       float mm = a.bushingThickness * a.mmPerUnit;
       if (std::string_view why = bushingRefusal(run, mm); !why.empty())

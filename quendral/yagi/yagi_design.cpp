@@ -1,6 +1,5 @@
 #include "quendral/yagi/yagi_design.hpp"
 
-#include <cmath>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,13 +23,6 @@ std::string shownItem(std::string_view item) {
   for (char c : item.substr(0, longest)) shown += c >= ' ' && c <= '~' ? c : '?';
   if (item.size() > longest) shown += "...";
   return shown;
-}
-
-int firstDirectorWithoutLength(const ElementTable& elements) {
-  int element = 3;
-  while (element < ElementTable::maxElements && std::isfinite(elements[element].lengthMm))
-    ++element;
-  return element - 2;
 }
 
 // The design cannot go on without its director lengths: say which file and what is wrong.
@@ -103,13 +95,7 @@ Next YagiAntennaDesign(PrintConsole& con, RunValues& run,
   con.cls();
   con.locate(5, 20);
   con.print("***** PLEASE WAIT FOR CALCULATIONS *****");
-  computeDesign(run, curve.values);
-  // The questions refused what the design cannot show; what is left is the file's.
-  if (!isShowable(run)) {
-    curve.problem = CurveFile::Problem::NoLength;
-    curve.item = firstDirectorWithoutLength(run.elements);
-    return CurveFileScreen(con, curve, folders);
-  }
+  if (!computeFromCurve(run, curve)) return CurveFileScreen(con, curve, folders);
 
   return DesignReport(con, run);
 }
