@@ -55,12 +55,13 @@ int main(int argc, char** argv) {
 
   size_t bytes = 0;
   console::Arguments single = yagiArguments("432", "20");
-  double singleMs =
-      medianMs(repeat * 20, [&] { bytes += quendral::yagiCommand(single, folders).out.size(); });
+  auto count = [&bytes](std::string_view text) { bytes += text.size(); };
+  double singleMs = medianMs(repeat * 20, [&] { quendral::yagiCommand(single, folders, count); });
   console::Arguments sweep = yagiArguments("200:1199", "11:20");
   size_t rows = 0;
   double sweepMs = medianMs(repeat, [&] {
-    std::string out = quendral::yagiCommand(sweep, folders).out;
+    std::string out;
+    quendral::yagiCommand(sweep, folders, [&out](std::string_view text) { out += text; });
     rows = static_cast<size_t>(std::count(out.begin(), out.end(), '\n')) - 1;
   });
   float sum = 0;  // kept, so that the figures are worked out

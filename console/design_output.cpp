@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "console/print_console.hpp"
+#include "console/utf8.hpp"
 
 namespace console {
 
@@ -28,14 +29,10 @@ CommandResult refused(std::string_view program, std::string_view what, std::stri
   return {status, "", std::string(program) + ": " + std::string(what) + ": " + reason + "\n"};
 }
 
-int finishCommand(std::string_view program, const CommandResult& result) {
+int finishCommand(const CommandResult& result) {
   std::fwrite(result.err.data(), 1, result.err.size(), stderr);
-  std::fwrite(result.out.data(), 1, result.out.size(), stdout);
-  if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return result.status;
-  int error = errno;
-  std::fprintf(stderr, "%.*s: cannot write the design: %s\n", static_cast<int>(program.size()),
-               program.data(), std::strerror(error));
-  return 74;
+  toStandardOutput(result.out);
+  return result.status;
 }
 
 std::string printoutLines(std::string_view paper) {
@@ -54,6 +51,13 @@ std::optional<OutputFormat> outputFormat(const Arguments& args) {
 }
 
 std::string readNumber(std::string_view text, float& value) {
+  double exact = 0;
+  std::string why = readNumber(text, exact);
+  value = static_cast<float>(exact);
+  return why;
+}
+
+std::string readNumber(std::string_view text, double& value) {
   // A question reads an empty answer as 0; an option left empty has no value at all.
   if (text.find_first_not_of(' ') == std::string_view::npos) return "needs a number";
   switch (parseNumber(text, value)) {
@@ -62,6 +66,15 @@ std::string readNumber(std::string_view text, float& value) {
     case NumberAnswer::NotANumber: break;
   }
   return "is not a number";
+}
+
+std::string readText(std::string_view text, std::string& value) {
+  if (!printableText(text)) return "holds a control character or is not UTF-8";
+  if (decodeUtf8(text).size() > PrintConsole::answerLimit)
+    return "is longer than the " + std::to_string(PrintConsole::answerLimit) +
+           " characters a question takes";
+  if (!parseText(text, value)) return "has a comma outside quotes";
+  return {};
 }
 
 std::string shortest(float value) {

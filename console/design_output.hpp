@@ -2,6 +2,7 @@
 // CSV rows and JSON text. Numbers are written the same in every locale, "." as the point.
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -30,8 +31,12 @@ std::string optionGiven(std::string_view option, std::string_view value);
 // as it stands on its page.
 CommandResult refused(std::string_view program, std::string_view what, std::string_view why,
                       int status = 2);
-// Writes the result out; the status to end with (74 when standard output cannot be written).
-int finishCommand(std::string_view program, const CommandResult& result);
+// Writes the result out; the status to end with (OutputLost when standard output cannot be
+// written).
+int finishCommand(const CommandResult& result);
+
+// Where a design command writes its design as it goes.
+using Emit = std::function<void(std::string_view text)>;
 
 // A printer that keeps what it is given, so that a printout can go to standard output.
 class PaperPort : public PrinterPort {
@@ -56,6 +61,11 @@ std::optional<OutputFormat> outputFormat(const Arguments& args);
 
 // An option's number as a number question reads the same text: why it is none, or empty.
 std::string readNumber(std::string_view text, float& value);
+std::string readNumber(std::string_view text, double& value);
+
+// A free-text option as a text question would take it when typed: why it is not one, or empty.
+// A line end or another control character would answer the questions after it.
+std::string readText(std::string_view text, std::string& value);
 
 // The shortest text that reads back to the same float.
 std::string shortest(float value);

@@ -1,9 +1,11 @@
 #include "console/options.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <new>
 #include <vector>
 
 namespace console {
@@ -18,16 +20,56 @@ const OptionRule* findOption(std::span<const OptionRule> options, std::string_vi
 
 }  // namespace
 
-// An escape sequence pasted by mistake is never sent to the terminal as it is.
+namespace {
+
+// The length of the UTF-8 character at the start of `text` and its code point; 0 when the
+// bytes there are not one (a stray, overlong or cut-off byte).
+size_t utf8Character(std::string_view text, char32_t& code) {
+  auto byte = [&text](size_t k) { return static_cast<unsigned char>(text[k]); };
+  unsigned char lead = byte(0);
+  size_t length = lead < 0x80 ? 1 : lead < 0xc2 ? 0 : lead < 0xe0 ? 2 : lead < 0xf0 ? 3
+                                                  : lead < 0xf5 ? 4
+                                                                : 0;
+  if (length == 0 || length > text.size()) return 0;
+  code = length == 1 ? lead : lead & (0x7f >> length);
+  for (size_t k = 1; k < length; ++k) {
+    if ((byte(k) & 0xc0) != 0x80) return 0;
+    code = (code << 6) | (byte(k) & 0x3f);
+  }
+  constexpr char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (code < least[length] || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff)) return 0;
+  return length;
+}
+
+}  // namespace
+
+bool printableText(std::string_view text) {
+  for (size_t i = 0; i < text.size();) {
+    char32_t code = 0;
+    size_t length = utf8Character(text.substr(i), code);
+    if (length == 0 || code < 0x20 || (code >= 0x7f && code <= 0x9f)) return false;
+    i += length;
+  }
+  return true;
+}
+
+// An escape sequence pasted by mistake is never sent to the terminal as it is: control
+// characters (C0, DEL and the C1 controls) and bytes that are not UTF-8 show as \xNN.
 std::string shownArgument(std::string_view arg) {
   std::string text;
-  for (unsigned char c : arg) {
-    if (c < 0x20 || c == 0x7f) {
+  for (size_t i = 0; i < arg.size();) {
+    char32_t code = 0;
+    size_t length = utf8Character(arg.substr(i), code);
+    bool control = code < 0x20 || (code >= 0x7f && code <= 0x9f);
+    if (length != 0 && !control) {
+      text += arg.substr(i, length);
+      i += length;
+      continue;
+    }
+    for (size_t end = i + std::max<size_t>(length, 1); i < end; ++i) {
       char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
+      std::snprintf(escaped, sizeof escaped, "\\x%02x", static_cast<unsigned char>(arg[i]));
       text += escaped;
-    } else {
-      text += static_cast<char>(c);
     }
   }
   return text;
@@ -129,6 +171,9 @@ Arguments parseArguments(std::span<const char* const> args, std::span<const Opti
         result.error = "option '--" + shownArgument(name) + "' takes no value";
       } else if (rule->takesValue && !value && i + 1 == args.size()) {
         result.error = "option '--" + shownArgument(name) + "' needs a value";
+      } else if (result.has(name)) {
+        // The last of two silently taken would be a design nobody asked for.
+        result.error = "option '--" + shownArgument(name) + "' is given more than once";
       } else {
         if (rule->takesValue && !value) value = args[++i];
         result.options[std::string(name)] = std::string(value.value_or(""));
@@ -154,9 +199,15 @@ Arguments parseArguments(std::span<const char* const> args, std::span<const Opti
   return result;
 }
 
-std::optional<int> handleCommandLine(int argc, const char* const* argv, const ProgramInfo& info,
-                                     const DesignRunner& runDesign) {
-  if (argc <= 1) return std::nullopt;
+void toStandardOutput(std::string_view text) {
+  if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0)
+    throw OutputLost{errno};
+}
+
+namespace {
+
+std::optional<int> commandLine(int argc, const char* const* argv, const ProgramInfo& info,
+                               const DesignRunner& runDesign) {
   std::vector<OptionRule> options(std::begin(standardOptions), std::end(standardOptions));
   options.insert(options.end(), info.options.begin(), info.options.end());
   Arguments args =
@@ -172,6 +223,32 @@ std::optional<int> handleCommandLine(int argc, const char* const* argv, const Pr
     return writeOut(info, std::string(info.name) + " (Antenna Suite) " SUITE_VERSION "\n");
   if (runDesign && (!args.command.empty() || !args.options.empty())) return runDesign(args);
   return std::nullopt;  // only "--": the pages, as with no arguments
+}
+
+int failed(const ProgramInfo& info, const std::string& why) {
+  std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(info.name.size()), info.name.data(),
+               why.c_str());
+  return 70;
+}
+
+}  // namespace
+
+std::optional<int> handleCommandLine(int argc, const char* const* argv, const ProgramInfo& info,
+                                     const DesignRunner& runDesign) {
+  if (argc <= 1) return std::nullopt;
+  try {
+    return commandLine(argc, argv, info, runDesign);
+  } catch (const OutputLost& lost) {
+    std::fprintf(stderr, "%.*s: cannot write the design: %s\n", static_cast<int>(info.name.size()),
+                 info.name.data(), std::strerror(lost.error));
+    return 74;
+  } catch (const std::bad_alloc&) {
+    return failed(info, "out of memory");
+  } catch (const std::exception& e) {
+    return failed(info, std::string("internal error: ") + e.what());
+  } catch (...) {
+    return failed(info, "internal error");
+  }
 }
 
 }  // namespace console

@@ -33,12 +33,15 @@ struct Arguments {
 };
 
 // Options go before or after the subcommand as "--name", "--name=value" or "--name value";
-// the subcommand's own options only after it. "--" ends the options.
+// the subcommand's own options only after it, each at most once. "--" ends the options.
 Arguments parseArguments(std::span<const char* const> args, std::span<const OptionRule> options,
                          std::span<const CommandRule> commands = {});
 
-// An argument as one line of a message can show it: control characters as \xNN.
+// An argument as one line of a message can show it: control characters and bytes that are
+// not UTF-8 as \xNN.
 std::string shownArgument(std::string_view arg);
+// Whether a text is UTF-8 without a control character (C0, DEL or C1): what a typed line holds.
+bool printableText(std::string_view text);
 
 // What --help says of one program beyond what the whole suite shares.
 struct ProgramInfo {
@@ -57,10 +60,19 @@ struct ProgramInfo {
 // Runs the design that the arguments ask for; the exit status.
 using DesignRunner = std::function<int(const Arguments&)>;
 
+// Standard output of a design, written and flushed as it comes, so that a sweep is never held
+// whole and a pipe has its first design at once. A text that cannot be written ends the
+// command: OutputLost, with the errno, ends it with status 74.
+struct OutputLost {
+  int error;
+};
+void toStandardOutput(std::string_view text);
+
 // --help and --version write to standard output, and a bad argument is one line on standard
 // error: the exit status to end with (0, 2; 74 when the text cannot be written). A subcommand
-// or a design option goes to `runDesign`, whose status is returned. Nothing when there are no
-// arguments and the program is to run its pages.
+// or a design option goes to `runDesign`, whose status is returned; whatever it throws ends
+// in one line on standard error and status 70 (74 for OutputLost), never an abort. Nothing
+// when there are no arguments and the program is to run its pages.
 std::optional<int> handleCommandLine(int argc, const char* const* argv, const ProgramInfo& info,
                                      const DesignRunner& runDesign = {});
 

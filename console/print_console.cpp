@@ -59,6 +59,13 @@ std::optional<std::string> numberText(std::string_view text) {
 }  // namespace
 
 NumberAnswer parseNumber(std::string_view text, float& value) {
+  double exact = 0;
+  NumberAnswer answer = parseNumber(text, exact);
+  value = static_cast<float>(exact);
+  return answer;
+}
+
+NumberAnswer parseNumber(std::string_view text, double& value) {
   std::string_view answer = trimmed(text);
   value = 0;
   if (answer.empty()) return NumberAnswer::Valid;
@@ -73,7 +80,7 @@ NumberAnswer parseNumber(std::string_view text, float& value) {
   }
   if (result.ec != std::errc() || !std::isfinite(parsed)) return NumberAnswer::NotANumber;
   if (std::fabs(parsed) > std::numeric_limits<float>::max()) return NumberAnswer::Overflow;
-  value = static_cast<float>(parsed);
+  value = parsed;
   return NumberAnswer::Valid;
 }
 

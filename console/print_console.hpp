@@ -64,6 +64,8 @@ class PrintConsole : public PrintTarget {
 // What a number question makes of an answer (exposed for tests).
 enum class NumberAnswer { Valid, NotANumber, Overflow };
 NumberAnswer parseNumber(std::string_view text, float& value);
+// The same, before the answer is rounded to the float that a question keeps.
+NumberAnswer parseNumber(std::string_view text, double& value);
 // What a text question makes of an answer: false when it must be asked again.
 bool parseText(std::string_view text, std::string& value);
 

@@ -35,7 +35,7 @@ The design from the command line (no page is shown; the result goes to standard 
 int main(int argc, char** argv) {
   if (std::optional<int> status =
           console::handleCommandLine(argc, argv, info, [](const console::Arguments& args) {
-            return console::finishCommand(info.name, orva::veeCommand(args));
+            return console::finishCommand(orva::veeCommand(args));
           }))
     return *status;
   // ORVA keeps its soft-key line on row 25; its text area is rows 1 to 24.

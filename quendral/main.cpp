@@ -61,8 +61,9 @@ Designs from the command line (no page is shown; the result goes to standard out
 
 int runCommand(const console::Arguments& args) {
   if (args.command == "yagi")
-    return console::finishCommand(info.name, quendral::yagiCommand(args, quendral::curveFolders()));
-  return console::finishCommand(info.name, quendral::calculatorCommand(args));
+    return console::finishCommand(
+        quendral::yagiCommand(args, quendral::curveFolders(), console::toStandardOutput));
+  return console::finishCommand(quendral::calculatorCommand(args));
 }
 
 }  // namespace

@@ -23,8 +23,21 @@ CommandResult refusedOption(std::string_view option, std::string_view value, std
   return console::refused(program, console::optionGiven(option, value), why);
 }
 
-// The page at the screen's question after the answers typed, its rows above the question,
-// without the blank rows around them.
+// The rows of a page above the cursor, without the blank rows around them.
+std::string rowsAbove(const console::Screen& shown) {
+  std::vector<std::string> rows;
+  for (int row = 1; row < shown.row(); ++row) rows.push_back(shown.rowText(row));
+  while (!rows.empty() && rows.back().empty()) rows.pop_back();
+  size_t first = 0;
+  while (first < rows.size() && rows[first].empty()) ++first;
+  std::string text;
+  for (size_t i = first; i < rows.size(); ++i) text += rows[i] + "\n";
+  return text;
+}
+
+// The page at the screen's question after the answers typed, its rows above the question.
+// Only numbers already read as the question reads them are typed, so no answer can carry
+// another one with it.
 std::string resultPage(Feature screen, const std::string& typed) {
   console::Screen page;
   console::ScriptHost host(page, typed);
@@ -35,15 +48,17 @@ std::string resultPage(Feature screen, const std::string& typed) {
     screen(con, run);
   } catch (const console::SessionEnd&) {
   }
-  const console::Screen& shown = host.pages().back();
-  std::vector<std::string> rows;
-  for (int row = 1; row < shown.row(); ++row) rows.push_back(shown.rowText(row));
-  while (!rows.empty() && rows.back().empty()) rows.pop_back();
-  size_t first = 0;
-  while (first < rows.size() && rows[first].empty()) ++first;
-  std::string text;
-  for (size_t i = first; i < rows.size(); ++i) text += rows[i] + "\n";
-  return text;
+  return rowsAbove(host.pages().back());
+}
+
+// The balun's page of results, drawn from the answers themselves.
+std::string balunPage(const BalunChoice& choice) {
+  console::Screen page;
+  console::ScriptHost host(page, "");
+  host.setClock(host.Host::localTime());
+  console::PrintConsole con(page, host);
+  CoaxBalunResult(con, choice);
+  return rowsAbove(page);
 }
 
 std::string trimmed(std::string_view text) {
@@ -131,8 +146,8 @@ CommandResult calculatorCommand(const console::Arguments& args) {
     if (!coax) return refusedOption("coax", "", "is required");
     if (!factorText) return refusedOption("velocity-factor", "", "is required");
     std::string cable;
-    if (!console::parseText(*coax, cable))
-      return refusedOption("coax", *coax, "has a comma outside quotes");
+    if (std::string why = console::readText(*coax, cable); !why.empty())
+      return refusedOption("coax", *coax, why);
     float factor = 0;
     if (std::string why = console::readNumber(*factorText, factor); !why.empty())
       return refusedOption("velocity-factor", *factorText, why);
@@ -145,8 +160,7 @@ CommandResult calculatorCommand(const console::Arguments& args) {
     f.add("balun_length_mm", length.mm);
     f.add("balun_length_in", length.ins);
     if (*format == console::OutputFormat::Report)
-      report = resultPage(CoaxBalunCalculator,
-                          "N\nY\n" + *frequencyText + "\n" + *coax + "\n" + *factorText + "\n");
+      report = balunPage({frequency, cable, factor});
   }
   switch (*format) {
     case console::OutputFormat::Report: return {0, report, ""};

@@ -123,12 +123,6 @@ void CheckingProcedure(PrintConsole& con) {
   con.print("                KEEP THE LEADS SHORT AND USE MINIMUM COUPLING");
 }
 
-struct BalunChoice {
-  float frequency;
-  std::string cable;
-  float velocityFactor;
-};
-
 // A velocity factor that leaves the balun without a length is refused on the blank row above
 // the question. Its answer scrolled the page up a row: the page comes back as it was, and the
 // question is asked again in its place.
@@ -172,7 +166,9 @@ BalunChoice Calculation(PrintConsole& con) {
   return choice;
 }
 
-void Result(PrintConsole& con, const BalunChoice& choice) {
+}  // namespace
+
+void CoaxBalunResult(PrintConsole& con, const BalunChoice& choice) {
   BalunLength length = balunLength(choice.frequency, choice.velocityFactor);
   con.cls();
   con.print();
@@ -198,8 +194,6 @@ void Result(PrintConsole& con, const BalunChoice& choice) {
   con.print();
 }
 
-}  // namespace
-
 Next CoaxBalunCalculator(PrintConsole& con, RunValues&) {
   Introduction(con);
   con.color(brightWhite, blue);
@@ -218,7 +212,7 @@ Next CoaxBalunCalculator(PrintConsole& con, RunValues&) {
 
     // Another coax asks for the frequency again.
     do {
-      Result(con, Calculation(con));
+      CoaxBalunResult(con, Calculation(con));
       con.color(brightWhite, 9);
       answer = con.askText("                 Do you wish to try another type coax  <Y/N/Q> ");
     } while (answered(answer, 'Y'));

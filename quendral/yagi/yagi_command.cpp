@@ -1,5 +1,6 @@
 #include "quendral/yagi/yagi_command.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <ctime>
@@ -44,6 +45,12 @@ struct Values {
   std::string error;
 };
 
+std::string designCountRefusal(double count) {
+  std::string asked = count < 1e12 ? std::to_string(static_cast<long long>(count)) + " designs"
+                                   : "too many designs";
+  return "gives " + asked + ", more than " + std::to_string(maxSweepDesigns);
+}
+
 Values readValues(std::string_view text) {
   Values v;
   std::vector<std::string_view> parts;
@@ -57,13 +64,15 @@ Values readValues(std::string_view text) {
     v.error = "is not a number nor first:last[:step]";
     return v;
   }
-  float numbers[3] = {0, 0, 1};
+  // Read as the decimal text gives them, not as floats: a step of 0.1 read as a float is
+  // 0.10000000149, and in 100 of them the last value would be lost.
+  double numbers[3] = {0, 0, 1};
   for (size_t i = 0; i < parts.size(); ++i) {
     v.error = console::readNumber(parts[i], numbers[i]);
     if (!v.error.empty()) return v;
   }
   if (parts.size() == 1) {
-    v.values.push_back(numbers[0]);
+    v.values.push_back(static_cast<float>(numbers[0]));
     return v;
   }
   v.range = true;
@@ -76,14 +85,18 @@ Values readValues(std::string_view text) {
     v.error = "needs a last value not below the first";
     return v;
   }
-  // A little over the step's count, so that a last value reached in steps of 0.1 is kept.
-  double count = std::floor((last - first) / step + 1e-6) + 1;
+  // A last value that the steps land on, within what the arithmetic rounds, is one of them.
+  double steps = (last - first) / step;
+  double landed = std::round(steps);
+  bool lands = std::fabs(steps - landed) <= 1e-9 * std::max(1.0, landed);
+  double count = (lands ? landed : std::floor(steps)) + 1;
   if (count > maxSweepDesigns) {
-    v.error = "gives more than 10000 designs";
+    v.error = designCountRefusal(count);
     return v;
   }
   for (long i = 0; i < static_cast<long>(count); ++i)
     v.values.push_back(static_cast<float>(first + static_cast<double>(i) * step));
+  if (lands) v.values.back() = static_cast<float>(last);
   return v;
 }
 
@@ -317,7 +330,8 @@ std::tm localNow() {
 }  // namespace
 
 CommandResult yagiCommand(const console::Arguments& args,
-                          const std::vector<std::filesystem::path>& folders) {
+                          const std::vector<std::filesystem::path>& folders,
+                          const console::Emit& emit) {
   for (std::string_view required :
        {"frequency", "elements", "element-diameter", "boom-diameter", "mounting"})
     if (!args.has(required)) return refusedOption(required, "", "is required");
@@ -340,10 +354,11 @@ CommandResult yagiCommand(const console::Arguments& args,
     return refusedOption("frequency", given("frequency"), frequencies.error);
   Values counts = readValues(given("elements"));
   if (!counts.error.empty()) return refusedOption("elements", given("elements"), counts.error);
-  if (static_cast<double>(frequencies.values.size()) * static_cast<double>(counts.values.size()) >
-      maxSweepDesigns)
+  if (double designs = static_cast<double>(frequencies.values.size()) *
+                       static_cast<double>(counts.values.size());
+      designs > maxSweepDesigns)
     return refusedOption("elements", given("elements"),
-                         "with the frequencies gives more than 10000 designs");
+                         "with the frequencies " + designCountRefusal(designs));
   a.elementText = given("element-diameter");
   a.boomText = given("boom-diameter");
   if (std::string why = console::readNumber(a.elementText, a.elementDiameter); !why.empty())
@@ -366,22 +381,25 @@ CommandResult yagiCommand(const console::Arguments& args,
     return refusedOption("bushing", given("bushing"), "is only for mounting 1");
   }
 
-  // Every design is refused or taken before anything is computed or written.
-  std::vector<RunValues> runs;
-  runs.reserve(frequencies.values.size() * counts.values.size());
+  // Each design is worked out again where it is written, so that a sweep is never held whole:
+  // once to refuse any of them before anything is written, once to write them as they come.
+  auto designAt = [&](float frequency, float count) -> std::variant<RunValues, CommandResult> {
+    std::string frequencyText = frequencies.range ? shortest(frequency) : given("frequency");
+    std::string countText = counts.range ? shortest(count) : given("elements");
+    bool firstCount = count == counts.values.front();
+    auto design = answeredDesign(frequency, firstCount, count, a, frequencyText, countText);
+    if (auto* refusal = std::get_if<CommandResult>(&design)) return *refusal;
+    return RunValues{std::get<YagiDesign>(design), {}};
+  };
   for (float frequency : frequencies.values)
-    for (float count : counts.values) {
-      std::string frequencyText = frequencies.range ? shortest(frequency) : given("frequency");
-      std::string countText = counts.range ? shortest(count) : given("elements");
-      bool firstCount = count == counts.values.front();
-      auto design = answeredDesign(frequency, firstCount, count, a, frequencyText, countText);
-      if (auto* refusal = std::get_if<CommandResult>(&design)) return *refusal;
-      runs.push_back({std::get<YagiDesign>(design), {}});
-    }
+    for (float count : counts.values)
+      if (auto design = designAt(frequency, count); std::holds_alternative<CommandResult>(design))
+        return std::get<CommandResult>(design);
 
   CurveFile curve = loadCurve(folders);
   if (curve.problem != CurveFile::Problem::None) return curveRefusal(curve, folders);
-  for (RunValues& run : runs) {
+  auto computed = [&](float frequency, float count) -> std::variant<RunValues, CommandResult> {
+    RunValues run = std::get<RunValues>(designAt(frequency, count));
     if (!computeFromCurve(run, curve)) return curveRefusal(curve, folders);
     if (run.design.mounting == MountingType::InsulatedThru) {
       float mm = a.bushingThickness * a.mmPerUnit;
@@ -389,36 +407,46 @@ CommandResult yagiCommand(const console::Arguments& args,
         return refusedOption("bushing", a.bushing, why);
       run.design.bushingThicknessMm = mm;
     }
-  }
-
+    return run;
+  };
   bool sweep = frequencies.range || counts.range;
-  CommandResult result;
+  if (sweep)
+    for (float frequency : frequencies.values)
+      for (float count : counts.values)
+        if (auto run = computed(frequency, count); std::holds_alternative<CommandResult>(run))
+          return std::get<CommandResult>(run);
+
   std::tm now = localNow();
-  std::vector<std::string> objects;
-  if (sweep && *format == console::OutputFormat::Csv)
-    result.out = summary(runs.front()).csvHeader();
-  for (const RunValues& run : runs) {
-    switch (*format) {
-      case console::OutputFormat::Report: {
-        std::optional<std::string> report = printedReport(run, a, now);
-        if (!report) return console::refused(program, "the report", "could not be printed", 70);
-        result.out += *report;
-        break;
+  bool firstDesign = true;
+  for (float frequency : frequencies.values)
+    for (float count : counts.values) {
+      auto computedRun = computed(frequency, count);
+      if (auto* refusal = std::get_if<CommandResult>(&computedRun)) return *refusal;
+      const RunValues& run = std::get<RunValues>(computedRun);
+      switch (*format) {
+        case console::OutputFormat::Report: {
+          std::optional<std::string> report = printedReport(run, a, now);
+          if (!report) return console::refused(program, "the report", "could not be printed", 70);
+          emit(*report);
+          break;
+        }
+        case console::OutputFormat::Csv:
+          if (!sweep)
+            emit(cuttingList(run));
+          else
+            emit((firstDesign ? summary(run).csvHeader() : "") + summary(run).csvRow());
+          break;
+        case console::OutputFormat::Json:
+          if (!sweep)
+            emit(designJson(run, a));
+          else
+            emit((firstDesign ? "[\n  " : ",\n  ") + summary(run).json().text());
+          break;
       }
-      case console::OutputFormat::Csv:
-        result.out += sweep ? summary(run).csvRow() : cuttingList(run);
-        break;
-      case console::OutputFormat::Json:
-        if (sweep)
-          objects.push_back(summary(run).json().text());
-        else
-          result.out = designJson(run, a);
-        break;
+      firstDesign = false;
     }
-  }
-  if (sweep && *format == console::OutputFormat::Json)
-    result.out = console::jsonArray(objects, 2) + "\n";
-  return result;
+  if (sweep && *format == console::OutputFormat::Json) emit("\n]\n");
+  return {};
 }
 
 }  // namespace quendral

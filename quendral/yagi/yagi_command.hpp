@@ -18,7 +18,9 @@ inline constexpr console::OptionRule yagiOptions[] = {
 // The most designs one sweep may ask for.
 inline constexpr long maxSweepDesigns = 10'000;
 
+// A refusal, or the design (each of a sweep as it is worked out) given to `emit`.
 console::CommandResult yagiCommand(const console::Arguments& args,
-                                   const std::vector<std::filesystem::path>& curveFolders);
+                                   const std::vector<std::filesystem::path>& curveFolders,
+                                   const console::Emit& emit);
 
 }  // namespace quendral

@@ -4,7 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <functional>
 #include <map>
+#include <new>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -67,6 +72,9 @@ TEST(ParseArguments, BadCommandLinesSayWhatIsWrong) {
       {{"yagi", "--frequency"}, "option '--frequency' needs a value"},
       {{"--\x1b[2J"}, "unknown option '--\\x1b[2J'"},  // never an escape sequence as it is
       {{"--help", "stray", "--version"}, "unknown subcommand 'stray'"},
+      {{"yagi", "--frequency", "146", "--frequency", "50"},
+       "option '--frequency' is given more than once"},
+      {{"--help", "--help"}, "option '--help' is given more than once"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.args));
@@ -75,6 +83,48 @@ TEST(ParseArguments, BadCommandLinesSayWhatIsWrong) {
   // A program without subcommands has no use for any word.
   EXPECT_EQ(console::parseArguments(std::vector<const char*>{"title"}, global).error,
             "unexpected argument 'title'");
+}
+
+TEST(ShownArgument, EscapesWhatATerminalWouldActOnAndKeepsTheRest) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"RG-8/U", "RG-8/U"},
+      {"RG8\n0.99\r", "RG8\\x0a0.99\\x0d"},
+      {"\x7f\t", "\\x7f\\x09"},
+      {"\xc2\x9b" "2J", "\\xc2\\x9b2J"},            // the C1 introducer, in UTF-8
+      {"\x9b" "2J \xff", "\\x9b2J \\xff"},          // bytes that are not UTF-8
+      {"\xc0\xaf", "\\xc0\\xaf"},                   // an overlong "/"
+      {"\xe2\x82", "\\xe2\\x82"},                   // cut off
+      {"50 \xce\xa9 \xe2\x80\x94 2\xc2\xb0", "50 \xce\xa9 \xe2\x80\x94 2\xc2\xb0"},  // Ω — °
+  };
+  for (auto [arg, shown] : cases) {
+    EXPECT_EQ(console::shownArgument(arg), shown);
+    EXPECT_EQ(console::printableText(arg), std::string_view(arg) == shown) << shown;
+  }
+}
+
+// Whatever a design throws ends in one line on standard error and a status, never an abort.
+TEST(HandleCommandLine, ADesignThatThrowsEndsWithOneLine) {
+  const char* argv[] = {"quendral", "yagi"};
+  struct Case {
+    std::function<int(const Arguments&)> run;
+    int status;
+    std::string line;
+  };
+  const Case cases[] = {
+      {[](const Arguments&) -> int { throw std::bad_alloc(); }, 70, "quendral: out of memory\n"},
+      {[](const Arguments&) -> int { throw std::runtime_error("no curve"); }, 70,
+       "quendral: internal error: no curve\n"},
+      {[](const Arguments&) -> int { throw console::OutputLost{EPIPE}; }, 74,
+       "quendral: cannot write the design: Broken pipe\n"},
+      {[](const Arguments&) -> int { throw 42; }, 70, "quendral: internal error\n"},
+  };
+  constexpr console::ProgramInfo info{.name = "quendral", .about = "", .commands = commands};
+  for (const Case& c : cases) {
+    testing::internal::CaptureStderr();
+    std::optional<int> status = console::handleCommandLine(2, argv, info, c.run);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), c.line);
+    EXPECT_EQ(status, c.status);
+  }
 }
 
 }  // namespace

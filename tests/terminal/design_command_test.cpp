@@ -231,6 +231,8 @@ TEST(CalculatorCommands, RefuseWhatTheQuestionsRefuse) {
     args.insert(args.end(), more);
     return args;
   };
+  const std::vector<std::string> coaxless = {"balun", "--frequency", "432", "--velocity-factor",
+                                             ".66"};
   const Case cases[] = {
       {{"folded-dipole", "--frequency", "0"}, "--frequency 0: THE FREQUENCY MUST BE MORE THAN 0"},
       {{"t-match", "--frequency", "-3"}, "--frequency -3: THE FREQUENCY MUST BE MORE THAN 0"},
@@ -246,6 +248,17 @@ TEST(CalculatorCommands, RefuseWhatTheQuestionsRefuse) {
       {{"balun", "--frequency", "144", "--velocity-factor", ".66"}, "--coax: is required"},
       {{"balun", "--frequency", "144", "--velocity-factor", ".66", "--coax", "RG,8"},
        "--coax RG,8: has a comma outside quotes"},
+      // A line end would answer the questions after the name; shown escaped, never as it is.
+      {with(coaxless, {"--coax", "RG8\n0.99\nN"}),
+       "--coax RG8\\x0a0.99\\x0aN: holds a control character"},
+      {with(coaxless, {"--coax", "RG\x1b[2J"}),
+       "--coax RG\\x1b[2J: holds a control character"},
+      {with(coaxless, {"--coax", "RG\xff"}),
+       "--coax RG\\xff: holds a control character or is not UTF-8"},
+      {with(coaxless, {"--coax", std::string(256, 'R')}),
+       "--coax " + std::string(256, 'R') + ": is longer than the 255 characters"},
+      {{"t-match", "--frequency", "146", "--frequency", "50"},
+       "option '--frequency' is given more than once"},
       {{"wavelengths", "--frequency", "144"}, "unknown option '--frequency'"},
       {{"wave"}, "unknown subcommand 'wave'"},
   };

@@ -1,7 +1,12 @@
 // "quendral yagi" from the command line: the report is the printout of the same answers
 // given on the pages, and the cutting list and the figures are the report's numbers.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <csignal>
+#include <fstream>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -306,9 +311,11 @@ TEST(YagiCommand, RefusesWhatTheQuestionsRefuse) {
       {{"--mounting", "1", "--bushing", "thick"}, "--bushing thick: is not a number"},
       {{"--units", "imperial"}, "--units imperial: is not metric or english"},
       {{"--format", "xml"}, "--format xml: is not report, csv or json"},
-      {{"--frequency", "50:150:0.01"}, "--frequency 50:150:0.01: gives more than 10000"},
+      {{"--frequency", "50:150:0.01"}, "--frequency 50:150:0.01: gives 10001 designs, more than"},
+      {{"--frequency", "420:450:0.003"}, "--frequency 420:450:0.003: gives 10001 designs, more"},
       {{"--frequency", "50:150:0.02", "--elements", "10:11"},
-       "--elements 10:11: with the frequencies gives more than 10000"},
+       "--elements 10:11: with the frequencies gives 10002 designs, more than 10000"},
+      {{"--frequency", "1:1e30:1e-30"}, "--frequency 1:1e30:1e-30: gives too many designs"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.change[0] + " " + c.change[1]);
@@ -428,6 +435,70 @@ TEST(YagiSweep, BothRangesGiveEveryPair) {
   EXPECT_EQ(pairs[3], "144.5/10");
   EXPECT_EQ(pairs.back(), "148/12");
   EXPECT_TRUE(json.out.starts_with("[\n")) << json.out;
+}
+
+// Steps of a decimal fraction land on the last value, which is one of the designs.
+TEST(YagiSweep, ARangeWhoseStepsLandOnItsLastValueEndsThere) {
+  struct Case {
+    std::string option, range;
+    size_t designs;
+    std::string last;
+  };
+  const Case cases[] = {
+      {"--frequency", "144:154:0.1", 101, "154"},    {"--frequency", "144:148:0.1", 41, "148"},
+      {"--frequency", "420:450:0.1", 301, "450"},    {"--elements", "2:48:0.1", 461, "48"},
+      {"--frequency", "144:145:0.3", 4, "144.9"},    {"--frequency", "50:1000:1", 951, "1000"},
+      {"--frequency", "902:902:0.1", 1, "902"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.option + " " + c.range);
+    bool frequency = c.option == "--frequency";
+    Finished csv = sweep({"--frequency", frequency ? c.range : "432", "--elements",
+                          frequency ? "10" : c.range},
+                         "csv");
+    ASSERT_EQ(csv.exitStatus, 0) << csv.err;
+    std::vector<std::string> rows = lines(csv.out);
+    ASSERT_EQ(rows.size(), c.designs + 1);
+    EXPECT_EQ(fields(rows.back(), ',')[frequency ? 0 : 1], c.last);
+  }
+}
+
+// Each design is written as it is worked out: the largest sweep of reports never holds its
+// 100 MB of text, so it runs in a small address space, and its first report comes out before
+// the rest is made.
+TEST(YagiSweep, TheLargestReportSweepIsWrittenAsItGoes) {
+#if SUITE_SANITIZED
+  GTEST_SKIP() << "the sanitizers' own memory is not the program's";
+#endif
+  std::string command = shellQuote(builtProgram("quendral").string()) +
+                        " yagi --frequency 1:10000 --elements 48 --element-diameter 0.1"
+                        " --boom-diameter 1 --mounting 3";
+  Finished limited = runPiped({"sh", "-c", "ulimit -v 200000; " + command + " | wc -c"}, "");
+  EXPECT_EQ(limited.exitStatus, 0);
+  EXPECT_EQ(limited.err, "");
+  EXPECT_GT(std::stoll(limited.out), 100'000'000);
+
+  int output[2];
+  ASSERT_EQ(::pipe2(output, O_CLOEXEC), 0);
+  int null = ::open("/dev/null", O_RDWR | O_CLOEXEC);
+  int pid = spawn({"sh", "-c", "exec " + command}, null, output[1], null);
+  ::close(output[1]);
+  ::close(null);
+  char first[10];
+  ASSERT_EQ(::read(output[0], first, sizeof first), static_cast<ssize_t>(sizeof first));
+  // The most memory it has had by the time its first bytes came: a report or two, not all.
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  std::string line;
+  long peakKb = -1;
+  while (std::getline(status, line))
+    if (line.starts_with("VmHWM:")) peakKb = std::stol(line.substr(6));
+  ::close(output[0]);
+  std::optional<Finished> ended = waitEnded(pid, std::chrono::seconds(60));
+  ASSERT_TRUE(ended);
+  // It was still writing when the reader went (status 74 where SIGPIPE came in ignored).
+  EXPECT_TRUE(ended->signal == SIGPIPE || ended->exitStatus == 74) << ended->exitStatus;
+  EXPECT_GT(peakKb, 0);
+  EXPECT_LT(peakKb, 32'000);
 }
 
 TEST(YagiSweep, ReportsComeOneAfterTheOther) {
