@@ -111,7 +111,7 @@ Exit status:
   1   input ended before the program did
   2   an unknown option, a stray argument or a design value refused
   70  an internal error
-  74  the pages of a plain run could not be written
+  74  the pages of a plain run, or a design, could not be written
   Ctrl-C, SIGTERM and the other signals that end a process end the program by that
   signal, once the terminal has been restored.
 )";
