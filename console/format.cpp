@@ -16,7 +16,7 @@ struct Decimal {
 };
 
 Decimal significant(double magnitude, int digits) {
-  char buffer[160];
+  char buffer[1024];
   auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
                               std::chars_format::scientific, digits - 1);
   std::string_view text(buffer, static_cast<size_t>(result.ptr - buffer));
@@ -41,19 +41,25 @@ std::string incremented(std::string digits) {
   return "1" + digits;
 }
 
-// |value| to the 7 digits that a print shows, a tie going away from zero. A float is a binary
-// fraction of at most 112 significant decimal digits, so 120 digits hold it exactly and the
-// tie is decided on the value itself, never on a text rounded once already.
-Decimal sevenDigits(float magnitude) {
-  Decimal d = significant(static_cast<double>(magnitude), 120);
-  bool up = d.digits[7] >= '5';
-  d.digits.resize(7);
+// |value| to `digits` significant digits, a tie going away from zero. `exactDigits` are
+// enough to write the value exactly (a float's binary fraction needs at most 112 decimal
+// digits, a double's 767), so the tie is decided on the value itself, never on a text rounded
+// once already.
+Decimal roundedAway(double magnitude, int digits, int exactDigits) {
+  Decimal d = significant(magnitude, exactDigits);
+  bool up = d.digits[static_cast<size_t>(digits)] >= '5';
+  d.digits.resize(static_cast<size_t>(digits));
   if (up) d.digits = incremented(d.digits);
-  if (d.digits.size() > 7) {  // 9999999.5 -> 10000000
+  if (d.digits.size() > static_cast<size_t>(digits)) {  // 9999999.5 -> 10000000
     d.digits.pop_back();
     ++d.exponent;
   }
   return d;
+}
+
+// |value| to the 7 digits that a print shows.
+Decimal sevenDigits(float magnitude) {
+  return roundedAway(static_cast<double>(magnitude), 7, 120);
 }
 
 std::string fixedDigits(double magnitude, int decimals) {
@@ -126,7 +132,7 @@ std::string fixedReal(double value, int width, int decimals) {
   if (!std::isfinite(value)) {
     body = std::isnan(value) ? "NaN" : "Inf";
   } else {
-    Decimal d = significant(std::fabs(value), 11);
+    Decimal d = roundedAway(std::fabs(value), 11, 800);
     int pointAt = d.exponent + 1;  // digits before the point
     std::string integer, fraction;
     if (pointAt <= 0) {

@@ -108,6 +108,13 @@ TEST(FixedReal, WidthDecimalsAndElevenDigits) {
       {1e-12, 1, 3, "0.000"},
       {7.5, 1, 0, "8"},
       {0.123456789012345, 1, 14, "0.12345678901000"},
+      // A tie at the 12th digit goes away from zero, as at any other place.
+      {123456789.125, 1, 2, "123456789.13"},
+      {1234567890.25, 1, 2, "1234567890.30"},
+      {12345.0078125, 1, 6, "12345.007813"},
+      {-12345.0078125, 1, 6, "-12345.007813"},
+      {99999999999.5, 1, 0, "100000000000"},
+      {4.9406564584124654e-324, 1, 3, "0.000"},  // the least double, every digit of it
   };
   inBothLocales([&](const char* locale) {
     for (const Case& c : cases)
