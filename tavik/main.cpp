@@ -7,8 +7,10 @@ namespace {
 
 constexpr console::ProgramInfo info{
     .name = "tavik",
-    .about = R"(Designs HF wire antennas below 30 MHz: wire arrays and curtains and a five-element
-log-periodic Yagi, each drawn with every length in feet and metres.
+    .about = R"(Designs HF wire antennas below 30 MHz: wire arrays and curtains, a five-element
+log-periodic Yagi, wire Yagis, a rhombic and a linear-loaded vertical, drawn with their
+lengths in feet and metres; and five station calculators: sunrise and sunset, L-C-F,
+solar flux and sunspot number, a quarter-wave matching section, transmission lines.
 
 Every answer is a typed line ended by Enter. A number prompt takes the first number on
 the line and drops the rest ("14.2 MHz" is 14.2); an empty line waits on the next row,

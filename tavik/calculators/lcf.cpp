@@ -62,7 +62,7 @@ struct Calculation {
   std::string_view firstPrompt, secondPrompt;
   double (*firstWorking)(double);
   LcfFigures (*find)(double first, double second);
-  double LcfFigures::*second;  // the figure that shows the second entry back
+  double LcfFigures::*first, LcfFigures::*second;  // the figures that show the entries back
   const FigureLine* lines[3];
 };
 
@@ -71,6 +71,7 @@ constexpr Calculation findLCalculation{" Find L from C and F",
                                        " Enter F <kHz>: ",
                                        farads,
                                        findL,
+                                       &LcfFigures::capacitance,
                                        &LcfFigures::frequency,
                                        {&frequencyLine, &capacitanceLine, &inductanceLine}};
 constexpr Calculation findCCalculation{" Find C from L and F",
@@ -78,6 +79,7 @@ constexpr Calculation findCCalculation{" Find C from L and F",
                                        " Enter F <kHz>: ",
                                        henries,
                                        findC,
+                                       &LcfFigures::inductance,
                                        &LcfFigures::frequency,
                                        {&inductanceLine, &frequencyLine, &capacitanceLine}};
 constexpr Calculation findFCalculation{" Find F from L and C",
@@ -85,6 +87,7 @@ constexpr Calculation findFCalculation{" Find F from L and C",
                                        " Enter C <pF>: ",
                                        henries,
                                        findF,
+                                       &LcfFigures::inductance,
                                        &LcfFigures::capacitance,
                                        {&inductanceLine, &capacitanceLine, &frequencyLine}};
 
@@ -124,11 +127,16 @@ Next CalculationScreen(WriteConsole& con, const Calculation& calc) {
   ShowProgramTitle(con);
   con.writeLine(calc.title);
   con.writeLine();
-  // A first entry too small to be divided by in working units would make every result
-  // infinite, whatever the second. A second entry that leaves a figure infinite is too large
-  // when the figure that shows it back overflows, else too small for the first.
+  // A first entry that no second can complete is refused at once: one too small to be
+  // divided by in working units makes every result infinite, and one that cannot be shown
+  // back (the largest double overflows on its way back from working units) leaves every
+  // second refused. Any other first entry has seconds that give finite figures. A second
+  // entry that leaves a figure infinite is too large when the figure that shows it back
+  // overflows, else too small for the first.
   const double first = EnterPositive(con, calc.firstPrompt, [&](double entry) {
-    return std::isnormal(calc.firstWorking(entry)) ? std::string_view{} : tooSmall;
+    if (!std::isnormal(calc.firstWorking(entry))) return tooSmall;
+    // The figure that shows the first entry back depends on that entry alone.
+    return std::isfinite(calc.find(entry, 1).*calc.first) ? std::string_view{} : tooLarge;
   });
   LcfFigures figures{};
   EnterPositive(con, calc.secondPrompt, [&](double entry) {

@@ -60,6 +60,17 @@ std::string real(double value, int width, int decimals) {
   return console::fixedReal(value, width, decimals);
 }
 
+// The highest frequency must lie strictly between the lowest and 30, so a lowest with no
+// double between it and 30 is, to this screen, 30 itself; the check is on the exact value,
+// whatever its message shows rounded.
+double EnterLowestFrequency(WriteConsole& con) {
+  for (;;) {
+    double lowest = EnterFrequency(con, " Enter lowest design frequency <mhz>: ");
+    if (std::nextafter(lowest, 30.0) < 30) return lowest;
+    RefuseEntry(con, " Entry error!  Must be < 30");
+  }
+}
+
 double EnterHighestFrequency(WriteConsole& con, double lowest) {
   for (;;) {
     con.write(" Enter highest design frequency <mhz>: ");
@@ -104,7 +115,7 @@ void LogPeriodicYagiScreen(WriteConsole& con, DesignState&) {
   ShowProgramTitle(con);
   con.writeLine(title);
   con.writeLine();
-  double lowest = EnterFrequency(con, " Enter lowest design frequency <mhz>: ");
+  double lowest = EnterLowestFrequency(con);
   double highest = EnterHighestFrequency(con, lowest);
   LogPeriodicDesign d = designLogPeriodic(lowest, highest);
 

@@ -191,6 +191,41 @@ TEST(Lcf, EntriesBeyondTheRangeOfTheFigures) {
   }
 }
 
+// A first entry is refused when no second entry could complete it, so that the second
+// prompt can always be left: the largest double cannot be shown back from working units, and
+// one too small cannot be divided by. The entries next to them are taken and complete.
+TEST(Lcf, FirstEntriesAtTheEdgesOfTheRange) {
+  struct Case {
+    const char *choice, *refused, *message, *taken, *second;
+  };
+  const char* largest = "1.7976931348623157e308";
+  const char* nextBelow = "1.7976931348623155e308";
+  const Case cases[] = {
+      {"1", largest, " Entry error!  Too large", nextBelow, "7000"},
+      {"2", largest, " Entry error!  Too large", nextBelow, "7000"},
+      {"3", largest, " Entry error!  Too large", nextBelow, "100"},
+      {"1", "2.2e-296", " Entry error!  Too small", "2.3e-296", "7000"},
+      {"2", "2.2e-302", " Entry error!  Too small", "2.3e-302", "7000"},
+      {"3", "2.2e-302", " Entry error!  Too small", "2.3e-302", "100"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.choice) + " " + c.refused);
+    SessionRun r = ScreenRun(LcfMenu, {c.choice, c.refused, c.taken, c.second, "9"});
+    EXPECT_TRUE(r.ended);
+    EXPECT_EQ(r.tones(), 1);
+    const console::Screen& page = r.asking(" Selection:", 1);
+    const std::string row = page.rowText(6), prompt = row.substr(0, row.find(": ") + 2);
+    EXPECT_EQ(page.rowText(6), prompt + c.refused);
+    EXPECT_EQ(page.rowText(7), c.message);
+    EXPECT_EQ(page.rowText(8), prompt + c.taken);
+    EXPECT_EQ(page.rowText(9).find(" Enter "), 0u) << page.text();
+    EXPECT_EQ(page.rowText(9).find("error"), std::string::npos) << page.text();
+    EXPECT_EQ(page.rowText(10), "");
+    EXPECT_EQ(page.text().find("inf"), std::string::npos) << page.text();
+    EXPECT_EQ(page.text().find("nan"), std::string::npos) << page.text();
+  }
+}
+
 // 0 asks both entries anew on a fresh page, 1 goes back to the L C F menu, 9 and any other
 // number to the main menu; so does any number the L C F menu does not list.
 TEST(Lcf, SessionsThroughTheMenus) {

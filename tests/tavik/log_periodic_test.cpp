@@ -131,5 +131,27 @@ TEST(LogPeriodic, EntryErrors) {
 )"));
 }
 
+// The highest must lie strictly between the lowest and 30, whatever the message shows
+// rounded: the one lowest with no double between it and 30 is refused as 30 is, and the one
+// below it leaves a highest to type.
+TEST(LogPeriodic, ALowestThatLeavesRoomForAHighest) {
+  SessionRun r = ScreenRun(LogPeriodicYagiScreen,
+                           {"29.999999999999996", "29.999999999999993", "29.999999999999996"});
+  EXPECT_EQ(r.tones(), 1);
+  EXPECT_TRUE(r.asked(" <enter> for more data..."));
+  const console::Screen& page = r.asking("Enter highest design frequency");
+  EXPECT_EQ(page.text(), suite_test::page(R"(
+ Tavik v1.7
+
+ Five Element Log Periodic Yagi Design
+
+ Enter lowest design frequency <mhz>: 29.999999999999996
+ Entry error!  Must be < 30
+
+ Enter lowest design frequency <mhz>: 29.999999999999993
+ Enter highest design frequency <mhz>:
+)"));
+}
+
 }  // namespace
 }  // namespace tavik

@@ -30,6 +30,16 @@ std::string unquoted(std::string text) {
   return text;
 }
 
+// The question as the page shows it: the page's source writes the two characters of Tavik's
+// prompts that are not ASCII as roff escapes.
+std::string rendered(std::string text) {
+  const std::pair<std::string, std::string> escapes[] = {{"\\(*W", "Ω"}, {"\\(mc", "µ"}};
+  for (const auto& [escape, character] : escapes)
+    for (size_t at; (at = text.find(escape)) != std::string::npos;)
+      text.replace(at, escape.size(), character);
+  return text;
+}
+
 Protocol readProtocol() {
   std::ifstream page(SUITE_SOURCE_DIR "/man/antenna-suite.7");
   EXPECT_TRUE(page.good()) << "no antenna-suite.7";
@@ -46,7 +56,7 @@ Protocol readProtocol() {
       EXPECT_TRUE(kind.starts_with("Line") || kind.starts_with("Key"))
           << "neither a line nor a key: " << lines[i + 1];
       protocol[section][subsection].push_back(
-          {unquoted(lines[i + 1].substr(3)), kind.starts_with("Key")});
+          {rendered(unquoted(lines[i + 1].substr(3))), kind.starts_with("Key")});
     }
   }
   return protocol;
@@ -138,17 +148,92 @@ TEST(ManPageProtocol, QuendralRefusals) {
        {{"LPT1", (printer / "no-such-folder/lpt1.txt").string()}});
 }
 
+// Every screen of the menu, each sub-menu's every calculation and the ways back from them.
 TEST(ManPageProtocol, Tavik) {
+  const std::string menu = "Start and menu", arrays = "Wire arrays (selections 0 to 8)",
+                    yagis = "Wire Yagis (selections 10 and 11)",
+                    sun = "Sunrise and sunset (selection 15)",
+                    match = "Quarter-wave matching section (selection 16)",
+                    flux = "Solar flux and sunspot number (selection 17)",
+                    lcf = "L-C-F calculations (selection 18)",
+                    lines = "Transmission lines (selection 19)", other = "The other screens";
   walk("tavik", {
-                    {"Start and menu", 0, {"", "1"}},
-                    {"Wire arrays (selections 0 to 8)", 0, {"14.2", "", ""}},
-                    {"Start and menu", 1, {"9"}},
+                    {menu, 0, {"", "0"}},
+                    {arrays, 0, {"14.2"}},
+                    {arrays, 2, {""}},
+                    {menu, 1, {"1"}},
+                    {arrays, 0, {"14.2", "", ""}},
+                    {menu, 1, {"2"}},
+                    {arrays, 0, {"14.2", "", ""}},
+                    {menu, 1, {"3"}},
+                    {arrays, 0, {"14.2", "", ""}},
+                    {menu, 1, {"4"}},
+                    {arrays, 0, {"14.2", "", ""}},
+                    {menu, 1, {"5"}},
+                    {arrays, 0, {"14.2", "", ""}},
+                    {menu, 1, {"6"}},
+                    {arrays, 0, {"14.2", "", ""}},
+                    {menu, 1, {"7"}},
+                    {arrays, 0, {"14.2", "", ""}},
+                    {menu, 1, {"8"}},
+                    {arrays, 0, {"21.2"}},
+                    {arrays, 2, {""}},
+                    {menu, 1, {"9"}},
                     {"Log-periodic Yagi (selection 9)", 0, {"14", "21.4", "", ""}},
-                    {"Start and menu", 1, {"14"}},
-                    {"The other screens", 0, {""}},
-                    {"Start and menu", 1, {"666"}},
-                    {"The other screens", 1, {""}},
-                    {"Start and menu", 1, {"99"}},
+                    {menu, 1, {"10"}},
+                    {yagis, 0, {"14.2", "", ""}},
+                    {menu, 1, {"11"}},
+                    {yagis, 1, {"", ""}},
+                    {menu, 1, {"12"}},
+                    {"Rhombic (selection 12)", 0, {"14.2", "20", ""}},
+                    {menu, 1, {"13"}},
+                    {"Linear-loaded vertical (selection 13)", 0, {"14.2", "", ""}},
+                    {menu, 1, {"14"}},
+                    {other, 0, {""}},
+                    {menu, 1, {"15"}},
+                    {sun, 0, {"40", "75", "172", "0"}},
+                    {sun, 0, {"70", "0", "172", "9"}},
+                    {menu, 1, {"16"}},
+                    {match, 0, {"50", "75", "0"}},
+                    {match, 0, {"0"}},
+                    {menu, 1, {"17"}},
+                    {flux, 0, {"1"}},
+                    {flux, 1, {"150", ""}},
+                    {flux, 1, {"0"}},
+                    {flux, 0, {"2"}},
+                    {flux, 3, {"100", ""}},
+                    {flux, 3, {"0"}},
+                    {flux, 0, {"3"}},
+                    {flux, 5, {""}},
+                    {flux, 0, {"2"}},
+                    {flux, 3, {"0.5"}},
+                    {menu, 1, {"18"}},
+                    {lcf, 0, {"1"}},
+                    {lcf, 1, {"100", "7000"}},
+                    {lcf, 7, {"1"}},
+                    {lcf, 0, {"2"}},
+                    {lcf, 3, {"10", "7000"}},
+                    {lcf, 7, {"1"}},
+                    {lcf, 0, {"3"}},
+                    {lcf, 5, {"10", "100"}},
+                    {lcf, 7, {"0"}},
+                    {lcf, 5, {"10", "100"}},
+                    {lcf, 7, {"9"}},
+                    {menu, 1, {"19"}},
+                    {lines, 0, {"1"}},
+                    {lines, 1, {"450"}},
+                    {lines, 4, {"1"}},
+                    {lines, 0, {"2"}},
+                    {lines, 2, {"14.2", "0.66"}},
+                    {lines, 4, {"0"}},
+                    {lines, 2, {"14.2", "0.66"}},
+                    {lines, 4, {"1"}},
+                    {lines, 0, {"3"}},
+                    {lines, 2, {"14.2", "0.66"}},
+                    {lines, 4, {"9"}},
+                    {menu, 1, {"666"}},
+                    {other, 1, {""}},
+                    {menu, 1, {"99"}},
                 });
 }
 
