@@ -12,32 +12,40 @@ using console::WriteConsole;
 
 namespace {
 
-// 1 / x for x >= 0, taken as infinite at 0 where an entry's square or product underflows;
-// the screens refuse entries whose figures come out infinite.
+// 1 / x for x >= 0, taken as infinite at 0; the screens refuse entries whose figures come
+// out infinite.
 double reciprocal(double x) {
   return x == 0 ? std::numeric_limits<double>::infinity() : 1 / x;
+}
+
+// A working value or product that underflows into the subnormal numbers has lost digits
+// (1e-300 uH by 1 pF keeps five of them), so it is taken as 0 and the figures through it come
+// out infinite: the entry is refused rather than a figure shown that is wrong from its first
+// digits.
+double kept(double x) {
+  return std::isnormal(x) ? x : 0;
 }
 
 }  // namespace
 
 LcfFigures findL(double capacitance, double frequency) {
-  const double cf = farads(capacitance);
+  const double cf = kept(farads(capacitance));
   const double fh = frequency * 1000;
-  const double lh = reciprocal((twoPi * fh) * (twoPi * fh)) * reciprocal(cf);
+  const double lh = reciprocal(kept((twoPi * fh) * (twoPi * fh))) * reciprocal(cf);
   return {lh * 1000000, (cf * 1000000) * 1000000, fh / 1000};
 }
 
 LcfFigures findC(double inductance, double frequency) {
-  const double lh = henries(inductance);
-  const double fm = frequency / 1000;
-  const double cp = reciprocal((twoPi * fm) * (twoPi * fm)) * reciprocal(lh);  // in pF already
+  const double lh = kept(henries(inductance));
+  const double fm = kept(frequency / 1000);
+  const double cp = reciprocal(kept((twoPi * fm) * (twoPi * fm))) * reciprocal(lh);  // in pF
   return {lh * 1000000, cp, fm * 1000};
 }
 
 LcfFigures findF(double inductance, double capacitance) {
-  const double lh = henries(inductance);
-  const double cf = (capacitance / 1000000000) / 1000;
-  const double fh = reciprocal(std::sqrt(lh * cf) * twoPi);
+  const double lh = kept(henries(inductance));
+  const double cf = kept((capacitance / 1000000000) / 1000);
+  const double fh = reciprocal(std::sqrt(kept(lh * cf)) * twoPi);
   return {lh * 1000000, (cf * 1000000) * 1000000, fh / 1000};
 }
 

@@ -26,6 +26,9 @@ TEST(Lcf, Figures) {
       {"F from L 10, C 100", findF(10, 100), "10.000000", "100.000000", "5032.921"},
       {"C from L 10, F 7000", findC(10, 7000), "10.000000", "51.694481", "7000.000"},
       {"L from C 100, F 7000", findL(100, 7000), "5.169448", "100.000000", "7000.000"},
+      // L shown back with a tie at its 12th digit, which goes up.
+      {"C from L 12345.0078125, F 7000", findC(12345.0078125, 7000), "12345.007813", "0.041875",
+       "7000.000"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -191,6 +194,20 @@ TEST(Lcf, EntriesBeyondTheRangeOfTheFigures) {
   }
 }
 
+// L x C = 1e-306 H x 1e-12 F underflows into the subnormal numbers, where the frequency
+// through it would be wrong from its sixth digit: refused as too small. A larger C takes.
+TEST(Lcf, AFigureThroughAnUnderflowIsRefused) {
+  SessionRun r = ScreenRun(LcfMenu, {"3", "1e-300", "1", "1e12", "9"});
+  EXPECT_TRUE(r.ended);
+  EXPECT_EQ(r.tones(), 1);
+  const console::Screen& page = r.asking(" Selection:", 1);
+  EXPECT_EQ(page.rowText(7), " Enter C <pF>: 1");
+  EXPECT_EQ(page.rowText(8), " Entry error!  Too small");
+  EXPECT_EQ(page.rowText(9), " Enter C <pF>: 1e12");
+  // 1 / (2 pi sqrt(1e-306)) Hz = 1.5915494310e149 kHz, to the 11 digits shown.
+  EXPECT_TRUE(page.rowText(13).starts_with(" Frequency   <F> = 15915494310000000")) << page.text();
+}
+
 // A first entry is refused when no second entry could complete it, so that the second
 // prompt can always be left: the largest double cannot be shown back from working units, and
 // one too small cannot be divided by. The entries next to them are taken and complete.
@@ -206,7 +223,7 @@ TEST(Lcf, FirstEntriesAtTheEdgesOfTheRange) {
       {"3", largest, " Entry error!  Too large", nextBelow, "100"},
       {"1", "2.2e-296", " Entry error!  Too small", "2.3e-296", "7000"},
       {"2", "2.2e-302", " Entry error!  Too small", "2.3e-302", "7000"},
-      {"3", "2.2e-302", " Entry error!  Too small", "2.3e-302", "100"},
+      {"3", "2.2e-302", " Entry error!  Too small", "2.3e-302", "1e12"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.choice) + " " + c.refused);

@@ -27,6 +27,8 @@ const WireGauge& gauge(std::string_view name) {
 TEST(MatchingSection, Figures) {
   EXPECT_EQ(fixedReal(matchingImpedance(50, 75), 4, 2), "61.24");
   EXPECT_EQ(matchingImpedance(50, 75), matchingImpedance(75, 50));
+  // A tie at the 12th digit goes up, not to the even 1234567890.20.
+  EXPECT_EQ(fixedReal(matchingImpedance(1234567890.25, 1234567890.25), 4, 2), "1234567890.30");
 }
 
 TEST(OpenWireLine, SpacingsByGauge) {

@@ -27,6 +27,8 @@ TEST(SolarFlux, Figures) {
       {sunspotNumber, 150, "104.99"},
       {solarFlux, 1, "64.48"},
       {solarFlux, 100, "145.45"},
+      // The entry as its page shows it back: a tie at the 12th digit goes up.
+      {[](double flux) { return flux; }, 123456789.125, "123456789.13"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(console::fixedReal(c.convert(c.entry), 3, 2), c.result) << c.entry;
