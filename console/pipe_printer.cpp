@@ -28,16 +28,10 @@ std::string describe(int status) {
 }
 
 // In the child, between fork and exec: async-signal-safe calls only. Not the program's
-// signal handling (its handlers, an ignored SIGPIPE or SIGXFSZ, its mask), and not its
-// terminal: a session of its own has none. A failed exec sends its errno up `report`.
+// signal handling, and not its terminal: a session of its own has none. A failed exec sends
+// its errno up `report`.
 [[noreturn]] void runCommand(char* command, int input, int report) {
-  struct sigaction defaults {};
-  defaults.sa_handler = SIG_DFL;
-  sigemptyset(&defaults.sa_mask);
-  for (int signal = 1; signal < NSIG; ++signal) sigaction(signal, &defaults, nullptr);
-  sigset_t none;
-  sigemptyset(&none);
-  sigprocmask(SIG_SETMASK, &none, nullptr);
+  signals::resetForExec();
   ::setsid();
   int null = ::open("/dev/null", O_WRONLY);
   ::dup2(input, STDIN_FILENO);
