@@ -15,6 +15,10 @@ namespace console {
 // How long a printer may keep the program waiting, to open or to take the next byte, before
 // it is "not ready".
 constexpr int printerWaitSeconds = 5;
+// How long a printer command that has read the whole printout is waited for to end (it may be
+// printing it, or handing it on). One still running after that has the printout and is left
+// to finish on its own.
+constexpr int printerEndSeconds = 60;
 
 // The host path for "LPT1:", "LPT2:", "COM1:" or "COM2:": the environment variable of the
 // device's name without the colon (LPT1=/path/to/file), else /dev/lp0, /dev/lp1, /dev/ttyS0,

@@ -122,8 +122,17 @@ int runProgram(std::string_view name, int textRows, const ProgramBody& body) {
 void handOver(std::string_view name) {
   char program[] = "MENU";
   char* argv[] = {program, nullptr};
+  // MENU starts as any program would, with none of this one's signal handling; should it not
+  // start, this one ends with its own.
+  struct sigaction kept[NSIG];
+  for (int signal = 1; signal < NSIG; ++signal) ::sigaction(signal, nullptr, &kept[signal]);
+  sigset_t mask;
+  ::sigprocmask(SIG_SETMASK, nullptr, &mask);
+  signals::resetForExec();
   ::execvp(program, argv);
   int error = errno;
+  for (int signal = 1; signal < NSIG; ++signal) ::sigaction(signal, &kept[signal], nullptr);
+  ::sigprocmask(SIG_SETMASK, &mask, nullptr);
   // No launcher installed is the usual case on its own, and no fault: a quiet normal end.
   std::optional<std::string> found = findMenu();
   if (!found) return;

@@ -147,4 +147,14 @@ void check() {
   if (signal != 0) throw SessionEnd{SessionEnd::Signal, signal};
 }
 
+void resetForExec() {
+  struct sigaction defaults {};
+  defaults.sa_handler = SIG_DFL;
+  sigemptyset(&defaults.sa_mask);
+  for (int signal = 1; signal < NSIG; ++signal) sigaction(signal, &defaults, nullptr);
+  sigset_t none;
+  sigemptyset(&none);
+  sigprocmask(SIG_SETMASK, &none, nullptr);
+}
+
 }  // namespace console::signals

@@ -35,4 +35,10 @@ Wait readByte(int fd, int timeoutMs, unsigned char& byte);
 // Throws SessionEnd when a terminating signal is pending.
 void check();
 
+// Every signal at its default action and none blocked, for a program that this process
+// starts (a printer command) or becomes (MENU): none of this one's handling goes with it,
+// not even the SIGPIPE and SIGXFSZ taken for the printers. Async-signal-safe, so that a
+// child can call it between fork and exec.
+void resetForExec();
+
 }  // namespace console::signals

@@ -24,20 +24,15 @@ using suite_test::shellQuote;
 using suite_test::TempDir;
 
 struct PipePrinterTest : ::testing::Test {
-  // As in the programs, a command that has gone before it read everything makes the write
-  // fail (EPIPE) rather than end the process.
-  void SetUp() override {
-    struct sigaction ignore {};
-    ignore.sa_handler = SIG_IGN;
-    sigaction(SIGPIPE, &ignore, &brokenPipe);
-  }
-  void TearDown() override {
-    sigaction(SIGPIPE, &brokenPipe, nullptr);
-    unsetenv("LPT1");
-  }
+  void TearDown() override { unsetenv("LPT1"); }
 
   void command(const std::string& text) { setenv("LPT1", ("|" + text).c_str(), 1); }
   std::string file(std::string_view name) const { return shellQuote((dir / name).string()); }
+  // A command that runs `firstRun` the first time and prints to "paper" after that.
+  std::string failingOnce(const std::string& firstRun) const {
+    return "if [ -e " + file("marker") + " ]; then cat >> " + file("paper") + "; else touch " +
+           file("marker") + "; " + firstRun + "; fi";
+  }
 
   // Two lines and a page end, with the handler's answers in turn (true: retry).
   std::string printout = "line one\r\nline two\r\n\f";
@@ -53,7 +48,6 @@ struct PipePrinterTest : ::testing::Test {
     channel.endPrintout();
   }
 
-  struct sigaction brokenPipe {};
   TempDir dir;
   Screen screen;
   Channel channel{screen};
@@ -71,6 +65,8 @@ TEST_F(PipePrinterTest, EachPrintoutIsOneRunThatGetsAllOfIt) {
 }
 
 // What a failed run printed is not counted on: the retry sends the whole printout again.
+// A run that ends well but leaves some of the printout in the pipe has failed too: the
+// printout is small enough for the pipe to hold it all, so no write could have told.
 TEST_F(PipePrinterTest, AFailedRunIsAPrinterErrorAndTheRetryStartsThePrintoutAgain) {
   struct Case {
     const char* name;
@@ -78,21 +74,25 @@ TEST_F(PipePrinterTest, AFailedRunIsAPrinterErrorAndTheRetryStartsThePrintoutAga
     std::string paper;
     std::string error;
   };
-  const std::string marker = file("marker"), paper = file("paper");
+  const std::string paper = file("paper");
+  const std::string early = "ended before it took the whole printout";
   const Case cases[] = {
       {"fails at once", "exit 3", printout, "exit status 3"},
       {"fails after taking a little", "head -c 4 >> " + paper + "; exit 1", "line" + printout,
        "exit status 1"},
+      {"takes it all, then fails", "cat > /dev/null; exit 3", printout, "exit status 3"},
       {"killed", "kill -TERM $$", printout, "ended by signal: Terminated"},
       {"not found", "no-such-spooler-here", printout, "exit status 127"},
+      {"takes a little and ends well", "head -c 4 >> " + paper, "line" + printout, early},
+      {"takes nothing and ends well", "true", printout, early},
+      {"takes nothing for a while and ends well", "sleep 0.5", printout, early},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::filesystem::remove(dir / "marker");
     std::filesystem::remove(dir / "paper");
     errors.clear();
-    std::string text = "if [ -e " + marker + " ]; then cat >> " + paper + "; else touch " + marker +
-                       "; " + c.firstRun + "; fi";
+    std::string text = failingOnce(c.firstRun);
     command(text);
     print({true});
     EXPECT_EQ(errors, std::vector<std::string>{"|" + text + ": " + c.error});
@@ -164,6 +164,60 @@ TEST_F(PipePrinterTest, ACommandThatNeverEndsIsNotReadyAndIsKilled) {
   // Nothing of the session is left: signalling it finds no process.
   EXPECT_TRUE(suite_test::waitUntil([&] { return ::kill(-session, 0) != 0 && errno == ESRCH; },
                                     std::chrono::seconds(2)));
+}
+
+// A printout larger than the pipe holds: a command that ends part way is told while the
+// program waits for room, not by a write (the program holds the pipe's read end, so no write
+// fails) nor by the wait running out.
+TEST_F(PipePrinterTest, ACommandThatEndsWhileALargePrintoutIsSentIsAPrinterError) {
+  std::string text = failingOnce("head -c 100 > /dev/null");
+  command(text);
+  channel.setErrorHandler([this](const std::string& message) {
+    errors.push_back(message);
+    return errors.size() == 1;
+  });
+  const std::string line(79, 'x');
+  channel.open("LPT1:");
+  for (int i = 0; i < 4000; ++i) channel.print(line);  // 324 kB
+  channel.endPrintout();
+  EXPECT_EQ(errors,
+            std::vector<std::string>{"|" + text + ": ended before it took the whole printout"});
+  std::string paper = dir.read("paper").value_or("");
+  EXPECT_EQ(paper.size(), 4000u * 81);
+  EXPECT_EQ(paper.find_first_not_of("x\r\n"), std::string::npos);
+}
+
+// Once a command has read the whole printout it is no longer "not ready": printing it, or
+// handing it on, may take longer, and its status still counts.
+TEST_F(PipePrinterTest, ACommandThatHasReadEverythingIsWaitedForLonger) {
+  std::string text =
+      failingOnce("cat > /dev/null; sleep " + std::to_string(printerWaitSeconds + 1) + "; exit 3");
+  command(text);
+  print({true});
+  EXPECT_EQ(errors, std::vector<std::string>{"|" + text + ": exit status 3"});
+  EXPECT_EQ(dir.read("paper"), printout);
+}
+
+// A command still running when even the longer wait is over has the printout, and is left to
+// finish it: not killed, not sent the printout again, and reaped once it ends.
+TEST_F(PipePrinterTest, ACommandStillRunningAfterTheLongerWaitIsLeftToFinish) {
+  {
+    // It goes on once the test says so.
+    PipePrinter printer("echo $$ > " + file("pid") + "; cat >> " + file("paper") + "; until [ -e " +
+                            file("go") + " ]; do sleep 0.1; done; touch " + file("done"),
+                        {}, {.end = std::chrono::seconds(1)});
+    ASSERT_TRUE(printer.open());
+    ASSERT_EQ(printer.write(printout), printout.size());
+    EXPECT_TRUE(printer.finish()) << printer.error();
+    EXPECT_EQ(printer.error(), "");
+  }
+  dir.write("go", "");
+  EXPECT_TRUE(suite_test::waitUntil([&] { return dir.read("done").has_value(); }));
+  EXPECT_EQ(dir.read("paper"), printout);
+  int pid = std::stoi(dir.read("pid").value_or("0"));
+  ASSERT_GT(pid, 0);
+  // Not even a zombie is left of it.
+  EXPECT_TRUE(suite_test::waitUntil([&] { return ::kill(pid, 0) != 0 && errno == ESRCH; }));
 }
 
 }  // namespace

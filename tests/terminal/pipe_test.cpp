@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/process.hpp"
@@ -66,6 +68,37 @@ TEST_F(ThroughAPipe, QuendralHandsOverToMenuWhichGetsTheRestOfTheInput) {
   expectPlainPages(result, 4);
   EXPECT_EQ(result.exitStatus, 7);  // MENU took this program's place
   EXPECT_EQ(result.err, "");
+}
+
+// MENU starts as a program of its own would: the programs take SIGPIPE and SIGXFSZ for their
+// printers, and none of that may go with it. Its shell tells what it was started with.
+TEST_F(ThroughAPipe, MenuStartsWithEverySignalAtItsDefault) {
+  dir.write("bin/MENU",
+            "#!/bin/sh\n"
+            "while read -r name value; do\n"
+            "  case $name in SigIgn:|SigBlk:) echo \"$name $value\";; esac\n"
+            "done < /proc/$$/status\n",
+            true);
+  // Each program's shortest way to its end.
+  const std::pair<const char*, const char*> runs[] = {
+      {"quendral", "y\n8\nY\n"}, {"orva", "14.2\n35\n4\n"}, {"nurik", "14.2\nM\n"}};
+  for (auto [program, answers] : runs) {
+    SCOPED_TRACE(program);
+    Finished result = run(program, answers);
+    EXPECT_EQ(result.exitStatus, 0) << result.err;
+    std::istringstream seen(result.out.substr(result.out.rfind("\f\n") + 2));
+    std::string blockedName, ignoredName;
+    unsigned long long blocked = 1, ignored = 1;
+    seen >> blockedName >> std::hex >> blocked >> ignoredName >> ignored;
+    ASSERT_EQ(blockedName, "SigBlk:") << result.out;
+    EXPECT_EQ(blocked, 0u);
+    ASSERT_EQ(ignoredName, "SigIgn:");
+    // Every signal a program can set; those between 31 and SIGRTMIN are the C library's own.
+    for (int signal = 1; signal <= SIGRTMAX; ++signal) {
+      if (signal > 31 && signal < SIGRTMIN) continue;
+      EXPECT_EQ(ignored >> (signal - 1) & 1, 0u) << "signal " << signal << " ignored";
+    }
+  }
 }
 
 // A MENU that is there but does not start is a fault worth a line, unlike a missing one;

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <filesystem>
+#include <optional>
 #include <regex>
 #include <string>
 #include <thread>
@@ -37,6 +39,22 @@ class PrintingThroughACommand : public ::testing::Test {
   std::string failingOnce(std::string_view paper, std::string_view failure = "exit 3") const {
     return "|if [ -e " + path("marker") + " ]; then cat >> " + path(paper) + "; else touch " +
            path("marker") + "; " + std::string(failure) + "; fi";
+  }
+  // The message of the first printer error page, broken into lines of the page from row 11
+  // on up to the advice, without its blanks; nothing when there is no such page.
+  std::optional<std::string> errorShown() const {
+    auto error = std::find_if(pages.begin(), pages.end(),
+                              [](const auto& lines) { return lines[4] == printerError; });
+    if (error == pages.end()) return std::nullopt;
+    std::string shown;
+    for (size_t row = 10;
+         row < error->size() && (*error)[row].find("Check that") == std::string::npos; ++row)
+      shown += unspaced((*error)[row]);
+    return shown;
+  }
+  static std::string unspaced(std::string text) {
+    std::erase(text, ' ');
+    return text;
   }
   size_t pagesShowing(std::string_view text) const {
     return std::count_if(pages.begin(), pages.end(), [&](const std::vector<std::string>& lines) {
@@ -76,18 +94,7 @@ TEST_F(PrintingThroughACommand, QuendralRetriesAFailedCommand) {
   std::string command = failingOnce("paper", "cat >/dev/null; exit 3");
   Finished result = run("quendral", std::string(hardCopyAnswers) + "R8\nY\n", command);
   EXPECT_EQ(result.exitStatus, 0) << result.err;
-  auto error = std::find_if(pages.begin(), pages.end(),
-                            [](const auto& lines) { return lines[4] == printerError; });
-  ASSERT_NE(error, pages.end()) << result.out;
-  // The message, broken into lines of the page from row 11 on (compared without blanks).
-  auto unspaced = [](std::string text) {
-    std::erase(text, ' ');
-    return text;
-  };
-  std::string shown;
-  for (size_t row = 10; row < error->size() && !(*error)[row].empty(); ++row)
-    shown += unspaced((*error)[row]);
-  EXPECT_EQ(shown, unspaced(command + ": exit status 3"));
+  EXPECT_EQ(errorShown(), unspaced(command + ": exit status 3")) << result.out;
   EXPECT_EQ(pagesShowing(printerError), 1u);
   std::string paper = dir.read("paper").value_or("");
   EXPECT_TRUE(paper.starts_with("\r\n        Program - QUENDRAL")) << paper;
@@ -116,6 +123,61 @@ TEST_F(PrintingThroughACommand, OrvaChecksThePrinterAndRetries) {
   EXPECT_TRUE(paper.starts_with("\r\n                          INVERTED VEE DESIGN PROGRAM\r\n"))
       << paper;
   EXPECT_TRUE(paper.ends_with("ADJUSTMENT **\r\n\f")) << paper;
+}
+
+// A command that ends, however well, before it has read the whole report has not printed
+// it: the printer error, and R prints the report once, whole. The report fits in the pipe, so
+// only what the command left in it tells.
+TEST_F(PrintingThroughACommand, QuendralTellsACommandThatEndsBeforeItTookTheReport) {
+  for (std::string first :
+       {"head -c 100 >> " + path("scrap"), std::string("true"), std::string("sleep 0.5")}) {
+    SCOPED_TRACE(first);
+    std::filesystem::remove(dir / "marker");
+    std::filesystem::remove(dir / "paper");
+    std::string command = failingOnce("paper", first);
+    Finished result = run("quendral", std::string(hardCopyAnswers) + "R8\nY\n", command);
+    EXPECT_EQ(result.exitStatus, 0) << result.err;
+    EXPECT_EQ(errorShown(), unspaced(command + ": ended before it took the whole printout"))
+        << result.out;
+    EXPECT_EQ(pagesShowing(printerError), 1u);
+    std::string paper = dir.read("paper").value_or("");
+    EXPECT_TRUE(paper.starts_with("\r\n        Program - QUENDRAL")) << paper;
+    EXPECT_EQ(paper.find("Program - QUENDRAL"), paper.rfind("Program - QUENDRAL"));  // once
+    EXPECT_TRUE(paper.ends_with("=     59.573 ins\r\n\r\n")) << paper;
+  }
+}
+
+TEST_F(PrintingThroughACommand, OrvaChecksThePrinterWhenACommandEndsBeforeItTookThePrintout) {
+  const std::string check = "          ** Please Check Printer.. Then Press Any Key To Continue **";
+  for (std::string first :
+       {"head -c 100 >> " + path("scrap"), std::string("true"), std::string("sleep 0.5")}) {
+    SCOPED_TRACE(first);
+    std::filesystem::remove(dir / "marker");
+    std::filesystem::remove(dir / "com2.txt");
+    Finished result = run("orva", "14.2\n35\n3\n4\nx4\n", failingOnce("com2.txt", first));
+    EXPECT_EQ(result.exitStatus, 0) << result.err;
+    EXPECT_EQ(pagesShowing(check), 1u) << result.out;
+    EXPECT_EQ(pagesShowing("   Printout Complete..."), 1u) << result.out;
+    std::string paper = dir.read("com2.txt").value_or("");
+    EXPECT_TRUE(paper.starts_with("\r\n                          INVERTED VEE DESIGN PROGRAM\r\n"))
+        << paper;
+    EXPECT_EQ(paper.find("DESIGN PROGRAM"), paper.rfind("DESIGN PROGRAM")) << paper;  // once
+    EXPECT_TRUE(paper.ends_with("ADJUSTMENT **\r\n\f")) << paper;
+  }
+}
+
+// A command that has read the whole report but takes longer to end than the 5 s a printer may
+// leave the program without an answer (printing it, or handing it on) has printed it: no
+// error, no second copy.
+TEST_F(PrintingThroughACommand, QuendralPrintsOnceThroughACommandThatTakesLongToEnd) {
+  Finished result = run("quendral", std::string(hardCopyAnswers) + "8\nY\n",
+                        "|cat >> " + path("paper") + "; sleep 6");
+  EXPECT_EQ(result.exitStatus, 0) << result.err;
+  EXPECT_EQ(pagesShowing(printerError), 0u) << result.out;
+  std::string paper = dir.read("paper").value_or("");
+  EXPECT_GT(paper.size(), 3000u);
+  EXPECT_EQ(paper.find("Program - QUENDRAL"), paper.rfind("Program - QUENDRAL"));  // once
+  EXPECT_TRUE(paper.ends_with("=     59.573 ins\r\n\r\n")) << paper;
 }
 
 // While the program waits for a command to end, a terminating signal still ends it at once,
