@@ -118,6 +118,13 @@ Exit status:
   signal, once the terminal has been restored.
 )";
 
+const char* const colourHelp = R"(
+Colours:
+  NO_COLOR
+         When set and not empty, the pages are drawn on the terminal without
+         colours; bright text may show in bold.
+)";
+
 std::string helpText(const ProgramInfo& info) {
   std::string text = "Usage: " + std::string(info.name) + " [--help | --version]\n";
   text += info.usage;
@@ -130,6 +137,7 @@ Options:
 )";
   text += info.designHelp;
   text += plainModeHelp;
+  text += colourHelp;
   if (info.prints) text += printerHelp;
   if (info.handsOver) text += menuHelp;
   text += statusHelp;

@@ -13,6 +13,11 @@ void Screen::setForeground(int colour) {
   blink_ = (colour & 16) != 0;
 }
 
+void Screen::useTerminalForeground() {
+  fg_ = Cell::terminalForeground;
+  blink_ = false;
+}
+
 void Screen::setBackground(int colour) { bg_ = static_cast<std::uint8_t>(colour & 7); }
 
 void Screen::clear() {

@@ -10,8 +10,11 @@
 namespace console {
 
 struct Cell {
+  // A foreground that is the terminal's own, for text whose colour the program never sets.
+  static constexpr std::uint8_t terminalForeground = 0xFF;
+
   char32_t ch = U' ';
-  std::uint8_t fg = 7;  // 0-15
+  std::uint8_t fg = 7;  // 0-15, or terminalForeground
   std::uint8_t bg = 0;  // 0-7
   bool blink = false;
   bool operator==(const Cell&) const = default;
@@ -28,6 +31,8 @@ class Screen {
   // Foreground 0-15, +16 blinks; background 0-15, where 8-15 show as 0-7.
   void setForeground(int colour);
   void setBackground(int colour);
+  // Text from here on in the terminal's own foreground, without blinking.
+  void useTerminalForeground();
   int foreground() const { return fg_ + (blink_ ? 16 : 0); }
   int background() const { return bg_; }
 

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <climits>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <cwchar>
@@ -122,11 +123,13 @@ class TerminalHost : public Host {
     nonl();
     intrflush(stdscr, FALSE);
     typeahead(-1);  // keys are ours to read; never hold back a refresh for them
-    if (has_colors()) {
+    // NO_COLOR set and not empty: no colours at all, bright text in bold as on 8 colours.
+    const char* noColour = std::getenv("NO_COLOR");
+    if (has_colors() && (noColour == nullptr || *noColour == '\0')) {
       start_color();
       // Beside and below the page, and for the too-small notice, the terminal keeps its own
       // colours; every cell of the page has a pair of its own.
-      use_default_colors();
+      ownColours_ = use_default_colors() == OK;
       colours_ = COLORS;
     }
     // Every key the terminal's description names reads as one key, typing nothing.
@@ -167,7 +170,8 @@ class TerminalHost : public Host {
   termios found_;
   bool unicode_ = false;
   int colours_ = 0;
-  short pairs_[16][8] = {};
+  bool ownColours_ = false;  // -1 in a pair is the terminal's own colour
+  short pairs_[17][8] = {};  // by foreground + 1, so that -1 has a place
   short nextPair_ = 1;
   KeyDecoder decoder_;
   std::deque<Key> keys_;
@@ -177,7 +181,7 @@ class TerminalHost : public Host {
 };
 
 short TerminalHost::pairFor(int foreground, int background) {
-  short& pair = pairs_[foreground][background];
+  short& pair = pairs_[foreground + 1][background];
   if (pair == 0) {
     // Beyond the terminal's pairs (only 8-colour terminals with 63 come near) the last
     // one is shared.
@@ -191,8 +195,10 @@ short TerminalHost::pairFor(int foreground, int background) {
 Glyph TerminalHost::glyph(const Cell& cell) {
   Glyph g{L' ', A_NORMAL, 0};
   if (cell.blink) g.attrs |= A_BLINK;
-  bool bright = cell.fg >= 8;
-  int fg = cursesColour[cell.fg & 7];
+  bool own = cell.fg == Cell::terminalForeground;
+  bool bright = !own && cell.fg >= 8;
+  int fg = cursesColour[own ? 7 : cell.fg & 7];
+  if (own && ownColours_) fg = -1;
   int bg = cursesColour[cell.bg & 7];
   if (colours_ >= 16 && bright) {
     fg += 8;
@@ -388,7 +394,9 @@ void TerminalHost::tone(int, int milliseconds) {
 void TerminalHost::prepareCrashRestore() {
   std::string bytes;
   sink = &bytes;
-  for (const char* name : {"rmcup", "sgr0", "op", "cnorm"}) putCapability(name);
+  // Without colours (NO_COLOR) there are none to reset either.
+  for (const char* name : {"rmcup", "sgr0", colours_ > 0 ? "op" : "", "cnorm"})
+    if (*name != '\0') putCapability(name);
   sink = nullptr;
   bytes += "\r\n";
   if (bytes.size() > sizeof saved.resetBytes) bytes.resize(sizeof saved.resetBytes);
@@ -433,10 +441,13 @@ void TerminalHost::leavePageOnNormalScreen() {
       bytes.append(encoded, length);
   }
   vid_puts(A_NORMAL, 0, nullptr, toSink);
-  // Below the page's last text row: when that is row 25 of a terminal of just 25 rows, this
-  // scrolls the page up by one, so that what the shell writes next never lands on the page.
-  tputs(tiparm(address, screen_.textRows() - 1, 0), 1, toSink);
-  bytes += "\r\n";
+  // The cursor goes to the row below the page's last line of text, so that what the shell
+  // writes next follows the text, as after any program that wrote it. When that line is the
+  // terminal's last row, the page scrolls up by one to make room.
+  int lastText = screen_.textRows();
+  while (lastText > 0 && screen_.rowText(lastText).empty()) --lastText;
+  tputs(tiparm(address, std::max(lastText - 1, 0), 0), 1, toSink);
+  if (lastText > 0) bytes += "\r\n";
   sink = nullptr;
   writeAll(STDOUT_FILENO, bytes);
 }

@@ -14,7 +14,10 @@ class WriteConsole {
  public:
   static constexpr size_t lineLimit = 126;
 
-  WriteConsole(Screen& screen, Host& host) : screen_(screen), host_(host) {}
+  // Tavik never sets a foreground: its text shows in the terminal's own.
+  WriteConsole(Screen& screen, Host& host) : screen_(screen), host_(host) {
+    screen_.useTerminalForeground();
+  }
 
   Screen& screen() { return screen_; }
 

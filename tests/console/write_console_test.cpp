@@ -29,7 +29,7 @@ TEST(WriteConsole, BackgroundOnlyAndClearInIt) {
   s.con.setBackground(4);
   s.con.clear();
   EXPECT_EQ(s.screen.at(25, 80).bg, 4);
-  EXPECT_EQ(s.screen.at(25, 80).fg, 7);  // the foreground stays as it was found
+  EXPECT_EQ(s.screen.at(25, 80).fg, Cell::terminalForeground);  // never set: the terminal's
 }
 
 TEST(WriteConsole, ReadsTheFirstNumberAndDropsTheRest) {

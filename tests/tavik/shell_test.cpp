@@ -65,9 +65,9 @@ TEST(TavikShell, TitleAndMenuPages) {
 )"));
   for (int row = 7; row <= 15; ++row) EXPECT_EQ(columns(r.pages().front().rowText(row)), 64u);
   for (int row = 5; row <= 20; ++row) EXPECT_EQ(columns(menu.rowText(row)), 71u);
-  // The page is blue, the foreground as it was found.
+  // The page is blue, the foreground the terminal's own.
   EXPECT_EQ(menu.at(25, 80).bg, console::colour::blue);
-  EXPECT_EQ(menu.at(5, 11).fg, console::colour::lightGrey);
+  EXPECT_EQ(menu.at(5, 11).fg, console::Cell::terminalForeground);
 }
 
 TEST(TavikShell, TheTitleTakesAnyLine) {

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <numeric>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "tests/support/process.hpp"
 #include "tests/support/pty_program.hpp"
@@ -79,6 +81,52 @@ TEST(BytesOnAPty, ARowThatLooksTheSameOnTheNextPageIsNotSentAgain) {
   }
   EXPECT_GT(alike, 0);
   EXPECT_EQ(model.unknownSequences(), 0);
+}
+
+// The colour parameters (30 to 49, 90 to 107) of every SGR sequence in `bytes`.
+std::vector<int> colourParameters(std::string_view bytes) {
+  std::vector<int> found;
+  for (size_t at = bytes.find("\x1b["); at != std::string_view::npos;
+       at = bytes.find("\x1b[", at + 1)) {
+    size_t end = bytes.find_first_not_of("0123456789;:", at + 2);
+    if (end == std::string_view::npos || bytes[end] != 'm') continue;
+    std::string parameters(bytes.substr(at + 2, end - at - 2));
+    for (size_t start = 0; start <= parameters.size();) {
+      size_t stop = std::min(parameters.find_first_of(";:", start), parameters.size());
+      int code = stop > start ? std::stoi(parameters.substr(start, stop - start)) : 0;
+      if ((code >= 30 && code <= 49) || (code >= 90 && code <= 107)) found.push_back(code);
+      start = stop + 1;
+    }
+  }
+  return found;
+}
+
+// What the terminal shows hides the resets to its own colours; the bytes show them too. A
+// whole run, from the first page to the last one left on the normal screen.
+TEST(BytesOnAPty, NoColourSequenceAtAllUnderNoColor) {
+  struct Case {
+    const char* program;
+    std::vector<std::string> typed;
+  };
+  for (const Case& c : {Case{"nurik", {"146\r", "m\r"}}, Case{"tavik", {"\r", "99\r"}}}) {
+    for (const char* setting : {"1", ""}) {
+      SCOPED_TRACE(std::string(c.program) + " NO_COLOR=" + setting);
+      PtyProgram program({builtProgram(c.program).string()},
+                         {{"PATH", "/usr/bin:/bin"}, {"NO_COLOR", setting}});
+      std::string bytes = program.readUntilQuiet().bytes;
+      for (const std::string& keys : c.typed) {
+        program.type(keys);
+        bytes += program.readUntilQuiet().bytes;
+      }
+      for (PtyProgram::Burst burst; !burst.ended;) {
+        burst = program.readUntilQuiet();
+        bytes += burst.bytes;
+        if (burst.bytes.empty()) break;
+      }
+      ASSERT_NE(bytes.find("\x1b[?1049l"), std::string::npos);  // it ended on the normal screen
+      EXPECT_EQ(colourParameters(bytes).empty(), *setting != '\0');
+    }
+  }
 }
 
 }  // namespace

@@ -35,7 +35,8 @@ TEST(CommandLine, HelpTellsTheProgramsOwnFacts) {
     EXPECT_EQ(result.err, "");
     EXPECT_TRUE(result.out.starts_with("Usage: " + std::string(p.name) + " [--help | --version]\n"))
         << result.out;
-    for (const char* part : {"Plain mode:", "form feed", "Exit status:", "antenna-suite(7)"})
+    for (const char* part :
+         {"Plain mode:", "form feed", "NO_COLOR", "Exit status:", "antenna-suite(7)"})
       EXPECT_NE(result.out.find(part), std::string::npos) << part;
     EXPECT_EQ(result.out.find("LPT1='|lp -d shack'") != std::string::npos, p.prints);
     EXPECT_EQ(result.out.find("starts MENU") != std::string::npos, p.handsOver);

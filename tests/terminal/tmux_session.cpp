@@ -1,5 +1,6 @@
 #include "tests/terminal/tmux_session.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
 #include <stdexcept>
@@ -145,9 +146,8 @@ void applySgr(Style& style, std::string_view parameters) {
   }
 }
 
-}  // namespace
-
-std::optional<Style> styleOf(std::string_view colouredScreen, std::string_view text) {
+// The capture as plain text, with the style that each of its characters shows in.
+std::pair<std::string, std::vector<Style>> decoded(std::string_view colouredScreen) {
   std::string plain;
   std::vector<Style> styles;
   Style current;
@@ -170,9 +170,28 @@ std::optional<Style> styleOf(std::string_view colouredScreen, std::string_view t
     plain += colouredScreen[i++];
     styles.push_back(current);
   }
+  return {plain, styles};
+}
+
+}  // namespace
+
+std::optional<Style> styleOf(std::string_view colouredScreen, std::string_view text) {
+  auto [plain, styles] = decoded(colouredScreen);
   size_t at = plain.find(text);
   if (at == std::string::npos) return std::nullopt;
   return styles[at];
+}
+
+void PrintTo(const Style& style, std::ostream* out) {
+  *out << "{fg " << style.fg << ", bg " << style.bg << (style.bold ? ", bold" : "")
+       << (style.blink ? ", blink" : "") << "}";
+}
+
+std::vector<Style> stylesShown(std::string_view colouredScreen) {
+  std::vector<Style> shown;
+  for (const Style& style : decoded(colouredScreen).second)
+    if (std::find(shown.begin(), shown.end(), style) == shown.end()) shown.push_back(style);
+  return shown;
 }
 
 std::string recordedRun(const TempDir& dir, const std::filesystem::path& program,

@@ -6,9 +6,11 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "tests/support/process.hpp"
 
@@ -68,8 +70,12 @@ struct Style {
   bool blink = false;
   bool operator==(const Style&) const = default;
 };
+// For test failures: declared with Style, so that every test prints it alike.
+void PrintTo(const Style& style, std::ostream* out);
 // The style of the first character of `text` where it first shows; nothing if it does not.
 std::optional<Style> styleOf(std::string_view colouredScreen, std::string_view text);
+// Every style that shows in the capture, blanks included, each once.
+std::vector<Style> stylesShown(std::string_view colouredScreen);
 
 // A sh script that runs a program on the terminal and records, in `dir`, the terminal's
 // `stty -g` before ("stty-before") and after ("stty-after"), the program's pid ("pid"), its
