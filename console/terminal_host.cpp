@@ -442,10 +442,15 @@ void TerminalHost::leavePageOnNormalScreen() {
   }
   vid_puts(A_NORMAL, 0, nullptr, toSink);
   // The cursor goes to the row below the page's last line of text, so that what the shell
-  // writes next follows the text, as after any program that wrote it. When that line is the
-  // terminal's last row, the page scrolls up by one to make room.
+  // writes next follows the text, as after any program that wrote it; but on a page whose
+  // blank rows below the text are coloured (a blue page) the shell would write into them, so
+  // there it goes below the whole page. When that is the terminal's last row, the page
+  // scrolls up by one to make room.
   int lastText = screen_.textRows();
   while (lastText > 0 && screen_.rowText(lastText).empty()) --lastText;
+  for (int row = lastText + 1; row <= screen_.textRows(); ++row)
+    for (int column = 1; column <= Screen::width; ++column)
+      if (screen_.at(row, column).bg != 0) lastText = screen_.textRows();
   tputs(tiparm(address, std::max(lastText - 1, 0), 0), 1, toSink);
   if (lastText > 0) bytes += "\r\n";
   sink = nullptr;

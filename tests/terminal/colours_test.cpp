@@ -1,7 +1,7 @@
 // Each program on a real terminal, walked through a few of its pages three times: in its
 // colours, with NO_COLOR set (no colour at all, the same characters in the same places) and
-// with NO_COLOR empty (colours again). Each walk ends the program, and the shell goes on on
-// the row below the last page's text.
+// with NO_COLOR empty (colours again). Each walk ends the program, and the shell goes on below
+// the last page's text.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -32,8 +32,11 @@ struct Walk {
   const char* program;
   std::vector<Page> pages;  // the last answer of the last page ends the program
   const char* ending;       // typed at the last page
-  // The last page's text, kept in place, and the style of the first of them.
+  // The last page's text as the terminal shows it after the end, and the style of the first
+  // of them. The shell goes on on the row below the text where the page is black below it,
+  // else below the whole page, on the terminal's last row (a 25-row page scrolls up by one).
   std::vector<std::pair<int, std::string>> lastRows;
+  int shellRow;
   Style lastStyle;
   bool ownForeground;  // Tavik: no foreground of its own on any page
 };
@@ -54,7 +57,8 @@ const Walk walks[] = {
       {"49", "***** TO MANY ELEMENTS *****", {ansiBrightWhite, ansiBlue, false, true}},
       {"Q", "DO YOU REALLY WANT TO TERMINATE", white}},
      "Y",
-     {{12, "            DO YOU REALLY WANT TO TERMINATE THE PROGRAM  <Y/N> ? Y"}},
+     {{11, "            DO YOU REALLY WANT TO TERMINATE THE PROGRAM  <Y/N> ? Y"}},
+     25,
      white,
      false},
     {"tavik",
@@ -69,6 +73,7 @@ const Walk walks[] = {
      {{2, " Thank you for choosing Tavik..."},
       {4, " Tavik is part of the Antenna Suite, for radio amateurs who build."},
       {5, " May all your wires come out at resonance.  73!"}},
+     6,
      {own, ansiBlack},
      true},
     {"orva",
@@ -77,12 +82,14 @@ const Walk walks[] = {
       {"30", "TOTAL LENGTH OF ANTENNA", cyan}},
      "4",
      {{6, "                                   YERNT!"}},
+     25,
      cyan,
      false},
     {"nurik",
      {{nullptr, "These calculations", cyan}, {"146", "16.78618", cyan}},
      "m",
      {{23, "         PLEASE PRESS 'R' TO RESTART PROGRAM OR 'M' FOR MAIN MENU? m"}},
+     25,
      cyan,
      false},
 };
@@ -154,9 +161,8 @@ TEST_P(ColoursAndEnd, PagesInTheirColoursOrNoneUnderNoColorAndTheShellBelowTheLa
     EXPECT_EQ(dir.read("stty-after"), dir.read("stty-before"));
     EXPECT_FALSE(tmux.alternateScreen());
     for (const auto& [row, text] : walk.lastRows) EXPECT_EQ(tmux.line(row), text) << row;
-    int below = walk.lastRows.back().first + 1;
-    EXPECT_EQ(tmux.line(below), "shell>") << tmux.screen();
-    EXPECT_EQ(tmux.cursor(), std::make_pair(8, below));
+    EXPECT_EQ(tmux.line(walk.shellRow), "shell>") << tmux.screen();
+    EXPECT_EQ(tmux.cursor(), std::make_pair(8, walk.shellRow));
     const std::string& first = walk.lastRows.front().second;
     expectColours(first.c_str() + first.find_first_not_of(' '), walk.lastStyle);
   }
