@@ -119,10 +119,12 @@ TEST_F(PipePrinterTest, TheCommandStartsClean) {
   sigemptyset(&blocked);
   sigaddset(&blocked, SIGUSR1);
   sigprocmask(SIG_BLOCK, &blocked, &mask);
+  // The shell's own signal state is read with builtins first: while it forks a command it
+  // blocks every signal for a moment, which a grep of its status could catch.
   command(
-      "o=$(readlink /proc/$$/fd/1 /proc/$$/fd/2); "
-      "{ grep -E '^Sig(Blk|Ign)' /proc/$$/status; cut -d' ' -f6,7 /proc/$$/stat; "
-      "echo $o $$; } > " +
+      "while read -r k v; do case $k in SigBlk:) b=$v;; SigIgn:) i=$v;; esac; "
+      "done < /proc/$$/status; o=$(readlink /proc/$$/fd/1 /proc/$$/fd/2); "
+      "{ echo SigBlk: $b SigIgn: $i; cut -d' ' -f6,7 /proc/$$/stat; echo $o $$; } > " +
       file("seen") + "; cat >/dev/null");
   print({});
   sigprocmask(SIG_SETMASK, &mask, nullptr);
