@@ -2,11 +2,12 @@
 // the velocity factor read off the cable table, and how to check a balun.
 #include <array>
 #include <string>
+#include <variant>
 
 #include "console/format.hpp"
 #include "quendral/calculators/calculators.hpp"
-#include "quendral/calculators/figures.hpp"
 #include "quendral/calculators/page.hpp"
+#include "quendral/calculators/refusal_words.hpp"
 
 namespace quendral {
 
@@ -126,27 +127,25 @@ void CheckingProcedure(PrintConsole& con) {
 // A velocity factor that leaves the balun without a length is refused on the blank row above
 // the question. Its answer scrolled the page up a row: the page comes back as it was, and the
 // question is asked again in its place.
-float askVelocityFactor(PrintConsole& con, float frequency) {
+CoaxBalunDesign askVelocityFactor(PrintConsole& con, float frequency, const std::string& cable) {
   const console::Screen page = con.screen();
   for (;;) {
     float factor = con.askNumber("What is the velocity factor of the coax to be used ");
-    BalunLength length = balunLength(frequency, factor);
-    if (console::allFinite({length.mm, length.ins})) return factor;
+    Designed<CoaxBalunDesign> balun = coaxBalunDesign(frequency, cable, factor);
+    if (const CoaxBalunDesign* design = std::get_if<CoaxBalunDesign>(&balun)) return *design;
     con.screen() = page;
     con.locate(24, 1);
-    con.print("     *** THE VELOCITY FACTOR IS OUT OF RANGE ***");
+    con.print(refusalWords(std::get<CalculatorRefusal>(balun).fault).shown);
     con.locate(25, 6);
   }
 }
 
-BalunChoice Calculation(PrintConsole& con) {
-  BalunChoice choice;
+CoaxBalunDesign Calculation(PrintConsole& con) {
   con.color(yellow, blue);
   con.cls();
   con.print();
   con.print();
-  choice.frequency =
-      askFrequency(con, "              WHAT IS THE BALUN'S CENTER FREQUENCY in MHz ");
+  float frequency = askFrequency(con, "              WHAT IS THE BALUN'S CENTER FREQUENCY in MHz ");
   con.print();
   con.print("     THE VELOCITY FACTORS OF SOME OF THE POPULAR VHF/UHF COAX CABLES ARE:");
   con.print();
@@ -160,16 +159,14 @@ BalunChoice Calculation(PrintConsole& con) {
               cable.ohms);
   con.print();
   con.locate(23, 6);
-  choice.cable = con.askText("Which coax do you plan to use  ");
+  std::string cable = con.askText("Which coax do you plan to use  ");
   con.locate(25, 6);
-  choice.velocityFactor = askVelocityFactor(con, choice.frequency);
-  return choice;
+  return askVelocityFactor(con, frequency, cable);
 }
 
 }  // namespace
 
-void CoaxBalunResult(PrintConsole& con, const BalunChoice& choice) {
-  BalunLength length = balunLength(choice.frequency, choice.velocityFactor);
+void CoaxBalunResult(PrintConsole& con, const CoaxBalunDesign& design) {
   con.cls();
   con.print();
   con.print();
@@ -179,15 +176,16 @@ void CoaxBalunResult(PrintConsole& con, const BalunChoice& choice) {
   con.print("                   ***** 4:1 COAXIAL CABLE BALUN *****");
   con.print();
   con.print();
-  con.print("               The frequency selected is:               ", choice.frequency, " Mhz");
+  con.print("               The frequency selected is:               ", design.frequency, " Mhz");
   con.print();
-  con.print("               The coax you selected is:                 ", choice.cable);
+  con.print("               The coax you selected is:                 ", design.cable);
   con.print();
-  con.print("               The velocity factor of the coax selected is:", choice.velocityFactor);
+  con.print("               The velocity factor of the coax selected is:", design.velocityFactor);
   con.print();
   con.print("               The physical length of a half-wave coaxial (4:1)");
   con.print();
-  con.print("                    Balun is:", length.mm, " mm  or  ", length.ins, " ins");
+  con.print("                    Balun is:", design.length.mm, " mm  or  ", design.length.ins,
+            " ins");
   con.print();
   con.print();
   printLines(con, shieldNote);

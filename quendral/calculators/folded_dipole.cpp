@@ -3,10 +3,10 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <variant>
 
 #include "console/format.hpp"
 #include "quendral/calculators/calculators.hpp"
-#include "quendral/calculators/figures.hpp"
 #include "quendral/calculators/page.hpp"
 
 namespace quendral {
@@ -85,34 +85,6 @@ std::optional<Next> Introduction(PrintConsole& con) {
   return std::nullopt;
 }
 
-void Calculation(PrintConsole& con) {
-  con.print();
-  con.print();
-  printProgramLine(con);
-  con.print();
-  con.print();
-  float frequency = askFrequency(con, "      What is the center freq of the folded dipole in Mhz ");
-  DipoleFigures dipole = dipoleFigures(frequency);
-  LimbRange limb = limbRange(frequency);
-  con.print();
-  con.print("      LAMBDA =                            ", masked("####.##", dipole.lambdaMm),
-            "  mm  or ", masked("###.###", dipole.lambdaIns), " ins");
-  con.print();
-  con.print("      The Folded Dipole overall length = ", masked("#####.##", dipole.lengthMm),
-            "  mm  or ", masked("###.###", dipole.lengthIns), " ins");
-  con.print();
-  con.print("      The Limb separation range is ", masked("###.##", limb.minMm), " to ",
-            masked("###.##", limb.maxMm), " mm or", masked("###.###", limb.minIns), " to",
-            masked("###.###", limb.maxIns), " ins");
-  con.print();
-  con.print("      The suggested conductor diameter range is  2 to 5 mm or .070 to.197 ins");
-  con.print();
-  con.print("               (Use smaller diameter for higher frequencies)");
-  con.print();
-  con.color(yellow);
-  printLines(con, drawing);
-}
-
 void Example(PrintConsole& con) {
   con.print();
   con.print("                          ***** EXAMPLE *****");
@@ -133,10 +105,43 @@ void Example(PrintConsole& con) {
 
 }  // namespace
 
+void FoldedDipoleHeading(PrintConsole& con) {
+  con.print();
+  con.print();
+  printProgramLine(con);
+  con.print();
+  con.print();
+}
+
+void FoldedDipoleResults(PrintConsole& con, const FoldedDipoleDesign& design) {
+  const DipoleFigures& dipole = design.dipole;
+  const LimbRange& limb = design.limbs;
+  con.print();
+  con.print("      LAMBDA =                            ", masked("####.##", dipole.lambdaMm),
+            "  mm  or ", masked("###.###", dipole.lambdaIns), " ins");
+  con.print();
+  con.print("      The Folded Dipole overall length = ", masked("#####.##", dipole.lengthMm),
+            "  mm  or ", masked("###.###", dipole.lengthIns), " ins");
+  con.print();
+  con.print("      The Limb separation range is ", masked("###.##", limb.minMm), " to ",
+            masked("###.##", limb.maxMm), " mm or", masked("###.###", limb.minIns), " to",
+            masked("###.###", limb.maxIns), " ins");
+  con.print();
+  con.print("      The suggested conductor diameter range is  2 to 5 mm or .070 to.197 ins");
+  con.print();
+  con.print("               (Use smaller diameter for higher frequencies)");
+  con.print();
+  con.color(yellow);
+  printLines(con, drawing);
+}
+
 Next FoldedDipoleCalculator(PrintConsole& con, RunValues&) {
   if (std::optional<Next> next = Introduction(con)) return *next;
   for (;;) {
-    Calculation(con);
+    FoldedDipoleHeading(con);
+    float frequency = askFrequency(con, foldedDipoleQuestion);
+    // The question takes only a frequency that the design takes.
+    FoldedDipoleResults(con, std::get<FoldedDipoleDesign>(foldedDipoleDesign(frequency)));
     con.color(brightWhite, blue);
     std::string answer =
         con.askText("            Do you wish to calculate another folded dipole <Y/N/Q> ");

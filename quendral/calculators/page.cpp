@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "console/format.hpp"
-#include "quendral/calculators/figures.hpp"
+#include "console/utf8.hpp"
+#include "quendral/calculators/designs.hpp"
+#include "quendral/calculators/refusal_words.hpp"
 
 namespace quendral {
 
@@ -23,17 +24,6 @@ void printLines(console::PrintConsole& con, std::span<const std::string_view> li
   for (std::string_view line : lines) con.print(line);
 }
 
-std::string_view calculatorFrequencyRefusal(float frequencyMhz) {
-  if (!(frequencyMhz > 0)) return "      *** THE FREQUENCY MUST BE MORE THAN 0 Mhz ***";
-  DipoleFigures dipole = dipoleFigures(frequencyMhz);
-  LimbRange limbs = limbRange(frequencyMhz);
-  ArmLength arm = tMatchArm(frequencyMhz);
-  if (console::allFinite({dipole.lambdaMm, dipole.lambdaIns, dipole.lengthMm, dipole.lengthIns,
-                          limbs.minMm, limbs.maxMm, limbs.minIns, limbs.maxIns, arm.mm, arm.ins}))
-    return {};
-  return "      *** THE FREQUENCY IS TOO SMALL TO CALCULATE ***";  // only one near 0 has no figures
-}
-
 float askFrequency(console::PrintConsole& con, std::string_view prompt) {
   console::Screen& screen = con.screen();
   int questionRow = screen.row();
@@ -42,8 +32,8 @@ float askFrequency(console::PrintConsole& con, std::string_view prompt) {
     float frequency = con.askNumber(prompt);
     // An answer on the last row scrolls the page, the question with it.
     questionRow = std::min(questionRow, screen.row() - 1);
-    std::string_view refusal = calculatorFrequencyRefusal(frequency);
-    if (refusal.empty()) {
+    std::optional<CalculatorRefusal> refusal = calculatorFrequencyRefusal(frequency);
+    if (!refusal) {
       if (refused) screen.clearRows(questionRow - 1, questionRow - 1);
       return frequency;
     }
@@ -52,8 +42,18 @@ float askFrequency(console::PrintConsole& con, std::string_view prompt) {
     refused = true;
     screen.clearRows(questionRow - 1, screen.textRows());
     con.locate(questionRow - 1, 1);
-    con.print(refusal);
+    con.print(refusalWords(refusal->fault).shown);
   }
+}
+
+void printAnswered(console::PrintConsole& con, std::string_view prompt, std::string_view answer) {
+  console::Screen& screen = con.screen();
+  screen.write(prompt);
+  screen.write("? ");
+  std::u32string echo = console::decodeUtf8(answer);
+  echo.resize(std::min(echo.size(), console::PrintConsole::answerLimit));
+  for (char32_t c : echo) screen.put(c);
+  screen.newLine();
 }
 
 }  // namespace quendral

@@ -1,5 +1,5 @@
 // What the companion screens share: their answers, the ways their closing questions end,
-// their text blocks and the frequency question.
+// their text blocks, the frequency question and a question's row once answered.
 #pragma once
 
 #include <span>
@@ -21,13 +21,14 @@ Next mainMenuOrQuit(console::PrintConsole& con, std::string_view answer, Next ot
 // A fixed block of text, one print statement a line.
 void printLines(console::PrintConsole& con, std::span<const std::string_view> lines);
 
-// What is wrong with a frequency whose figures the calculators cannot show, in the words of
-// the screens; nothing for one they can.
-std::string_view calculatorFrequencyRefusal(float frequencyMhz);
-
 // A frequency question that takes only a frequency with a wavelength to show. Anything else
 // is refused on the blank line above the question, and the question is asked again on its
 // own row, so the rows below it stay where the screen puts them.
 float askFrequency(console::PrintConsole& con, std::string_view prompt);
+
+// A question's row as the line editor leaves it once `answer` is given: the prompt, "? ",
+// the answer as far as the editor takes it, then the next row. A page of results drawn for
+// answers given elsewhere (the command line) shows them where the screen does.
+void printAnswered(console::PrintConsole& con, std::string_view prompt, std::string_view answer);
 
 }  // namespace quendral

@@ -2,10 +2,10 @@
 // figures for one frequency.
 #include <array>
 #include <string>
+#include <variant>
 
 #include "console/format.hpp"
 #include "quendral/calculators/calculators.hpp"
-#include "quendral/calculators/figures.hpp"
 #include "quendral/calculators/page.hpp"
 
 namespace quendral {
@@ -42,7 +42,9 @@ constexpr std::array<std::string_view, 5> schematic = {
     "  convenient for construction               Bal Feed  Arm",
 };
 
-void Heading(PrintConsole& con) {
+}  // namespace
+
+void TMatchHeading(PrintConsole& con) {
   con.print();
   printProgramLine(con);
   con.print();
@@ -50,32 +52,31 @@ void Heading(PrintConsole& con) {
   con.print();
 }
 
-// Result lines 1 to 6. The diameter lines are left open after the zone: a frequency outside
-// every band leaves the dipole-diameter line to the arm length.
-void Results(PrintConsole& con, float frequency) {
-  DipoleFigures dipole = dipoleFigures(frequency);
-  ArmLength arm = tMatchArm(frequency);
+// The diameter lines are left open after the zone: a frequency outside every band leaves the
+// dipole-diameter line to the arm length.
+void TMatchResults(PrintConsole& con, const TMatchDesign& design) {
+  const DipoleFigures& dipole = design.dipole;
+  const ArmLength& arm = design.arm;
   con.print("      LAMBDA                                  ", masked("####.##", dipole.lambdaMm),
             "  mm  or ", masked("###.###", dipole.lambdaIns), " ins");
   con.print("      DIPOLE                                 ", masked("#####.##", dipole.lengthMm),
             "  mm  or ", masked("###.###", dipole.lengthIns), " ins");
   con.print("      DIPOLE DIAMETER ", zone);
-  for (const TMatchBand& band : TMatchDiameterTable)
-    if (band.holds(frequency)) con.print(tab(49), band.dipoleDiameter);
+  if (design.band) con.print(tab(49), design.band->dipoleDiameter);
   con.print("      ARM LENGTH        ", tab(51), arm.mm, " mm  or  ", arm.ins, " ins");
   con.print("      ARM DIAMETER ", zone);
-  for (const TMatchBand& band : TMatchDiameterTable)
-    if (band.holds(frequency)) con.print(tab(49), band.armDiameter);
-  if (!TMatchDiameterTable.back().holds(frequency)) con.print();
+  if (design.band) con.print(tab(49), design.band->armDiameter);
+  if (design.band != &TMatchDiameterTable.back()) con.print();
   con.print("      ELEMENT SPACING: make it convenient for construction");
+  con.print();
+  printLines(con, adjustment);
+  con.print();
 }
-
-}  // namespace
 
 Next TMatchCalculator(PrintConsole& con, RunValues&) {
   con.color(yellow, blue);
   con.cls();
-  Heading(con);
+  TMatchHeading(con);
   printLines(con, introduction);
   con.print();
   printLines(con, adjustment);
@@ -90,12 +91,10 @@ Next TMatchCalculator(PrintConsole& con, RunValues&) {
 
   con.cls();
   con.color(yellow, blue);
-  Heading(con);
-  float frequency = askFrequency(con, "      FREQUENCY of the Antenna  (Mhz)                    ");
-  Results(con, frequency);
-  con.print();
-  printLines(con, adjustment);
-  con.print();
+  TMatchHeading(con);
+  float frequency = askFrequency(con, tMatchQuestion);
+  // The question takes only a frequency that the design takes.
+  TMatchResults(con, std::get<TMatchDesign>(tMatchDesign(frequency)));
   con.color(brightWhite, blue);
   con.locate(24, 20);
   answer = con.askText("Do you wish to return to Main Menu  <Y/Q>  ");

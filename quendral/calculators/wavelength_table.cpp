@@ -4,7 +4,6 @@
 
 #include "console/format.hpp"
 #include "quendral/calculators/calculators.hpp"
-#include "quendral/calculators/figures.hpp"
 #include "quendral/calculators/page.hpp"
 
 namespace quendral {
@@ -24,15 +23,8 @@ constexpr std::array<std::string_view, BandTable.size()> rowLabels = {
 
 }  // namespace
 
-Next WavelengthTable(PrintConsole& con, RunValues&) {
-  con.cls();
-  con.color(yellow, blue);
-  for (int i = 0; i < 4; ++i) con.print();
-  std::array<float, BandTable.size()> wavelengths{};
-  for (size_t i = 0; i < BandTable.size(); ++i) wavelengths[i] = wavelengthMm(BandTable[i].centre);
-
-  con.print();
-  con.print();
+void WavelengthTablePage(PrintConsole& con, const BandWavelengths& table) {
+  for (int i = 0; i < 6; ++i) con.print();
   printProgramLine(con, "      Time:  ");
   con.print();
   con.print();
@@ -46,12 +38,17 @@ Next WavelengthTable(PrintConsole& con, RunValues&) {
   con.print("                  FREQ                MM             INCHES");
   con.print("             ------------------------------------------------");
   con.print();
-  for (size_t i = 0; i < BandTable.size(); ++i)
-    con.print(rowLabels[i], masked("#####.##", wavelengths[i]), "          ",
-              masked("###.###", wavelengths[i] / mmPerInch));
+  for (size_t i = 0; i < table.size(); ++i)
+    con.print(rowLabels[i], masked("#####.##", table[i].mm), "          ",
+              masked("###.###", table[i].ins));
   con.print();
   con.print();
+}
 
+Next WavelengthTable(PrintConsole& con, RunValues&) {
+  con.cls();
+  con.color(yellow, blue);
+  WavelengthTablePage(con, bandWavelengths());
   con.color(brightWhite, blue);
   std::string answer = con.askText("                Do you wish to return to Main Menu <Y/Q>  ");
   Next next = mainMenuOrQuit(con, answer, Next::Sources);

@@ -193,6 +193,42 @@ TEST(CalculatorCommands, TheReportIsThePageOfResults) {
   }
 }
 
+// The frequency's row shows the option as the question shows the same answer typed: its
+// blanks, exponent and zeros as given, and an answer long enough to wrap scrolls the page.
+TEST(CalculatorCommands, TheReportShowsTheFrequencyAsGiven) {
+  struct Case {
+    std::string frequency, echoed;
+  };
+  const std::string wrapping = std::string(240, '0') + "144";
+  const Case cases[] = {
+      {" 144", "?  144\n"},       {"1.44e2", "? 1.44e2\n"}, {"144   ", "? 144\n"},
+      {"+0144.0", "? +0144.0\n"}, {"1D2", "? 1D2\n"},       {wrapping, "? 0000000000"},
+  };
+  static const std::regex stamp("Date: [0-9-]+ +Time: +[0-9:]+");
+  for (std::string_view calculator : {"folded-dipole", "t-match"}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(calculator) + " '" + c.frequency + "'");
+      Finished report = command("quendral", {std::string(calculator), "--frequency", c.frequency});
+      ASSERT_EQ(report.exitStatus, 0) << report.err;
+      EXPECT_NE(report.out.find(c.echoed), std::string::npos) << report.out;
+      std::string item = calculator == "folded-dipole" ? "2" : "4";
+      Finished plain = runPiped({builtProgram("quendral").string()},
+                                "y\n" + item + "\nY\n" + c.frequency + "\n");
+      std::vector<std::vector<std::string>> pages = plainPages(plain.out);
+      ASSERT_FALSE(pages.empty());
+      std::string page;
+      for (const std::string& line : pages.back()) page += line + "\n";
+      std::string shown = std::regex_replace(report.out, stamp, "-");
+      EXPECT_NE(std::regex_replace(page, stamp, "-").find(shown), std::string::npos)
+          << shown << "\n--- not on the page ---\n"
+          << page;
+    }
+  }
+  // The folded dipole's page is full: the wrapped answer pushes its program line off the top.
+  Finished scrolled = command("quendral", {"folded-dipole", "--frequency", wrapping});
+  EXPECT_TRUE(scrolled.out.starts_with("      What is the center freq")) << scrolled.out;
+}
+
 TEST(CalculatorCommands, CsvAndJsonHaveThePagesFigures) {
   Finished dipole = command("quendral", {"folded-dipole", "--frequency", "144", "--format", "csv"});
   std::string row = dipole.out.substr(dipole.out.find('\n') + 1);
