@@ -1,14 +1,15 @@
 #include "nurik/j_pole_command.hpp"
 
 #include <string>
+#include <variant>
 
 #include "nurik/j_pole.hpp"
-#include "nurik/nurik.hpp"
+#include "nurik/j_pole_table.hpp"
+#include "nurik/page_text.hpp"
 
 namespace nurik {
 
 using console::CommandResult;
-using console::shortest;
 
 CommandResult jPoleCommand(const console::Arguments& args) {
   constexpr std::string_view program = "nurik";
@@ -19,16 +20,17 @@ CommandResult jPoleCommand(const console::Arguments& args) {
   auto given = args.options.find("frequency");
   if (given == args.options.end()) return console::refused(program, "--frequency", "is required");
   std::string what = console::optionGiven("frequency", given->second);
-  float frequency = 0;
-  if (std::string why = console::readNumber(given->second, frequency); !why.empty())
+  JPoleAnswers answers;
+  if (std::string why = console::readNumber(given->second, answers.frequency); !why.empty())
     return console::refused(program, what, why);
-  if (!hasDimensions(frequency))
-    return console::refused(program, what, "gives the J-pole no dimensions");
+  std::variant<JPoleDesign, JPoleRefusal> outcome = designJPole(answers);
+  if (const JPoleRefusal* refusal = std::get_if<JPoleRefusal>(&outcome))
+    return console::refused(program, what, reasonFor(*refusal));
+  const JPoleDesign& design = std::get<JPoleDesign>(outcome);
 
-  JPoleDesign j = jPoleFor(frequency);
-  JPoleDesign pvc = inPvcTube(j);
+  const JPoleDimensions &j = design.computed, &pvc = design.inPvc;
   console::Figures f;
-  f.add("frequency_mhz", frequency)
+  f.add("frequency_mhz", design.frequency)
       .add("wavelength_in", j.wavelength)
       .add("quarter_wave_in", j.quarterWave)
       .add("radiator_in", j.radiator)
@@ -39,7 +41,11 @@ CommandResult jPoleCommand(const console::Arguments& args) {
       .add("pvc_tap_distance_in", pvc.tapDistance)
       .add("pvc_gap_in", pvc.gap);
   switch (*format) {
-    case console::OutputFormat::Report: return {0, pageTable(given->second), ""};
+    case console::OutputFormat::Report: {
+      PageText page;
+      JPoleTable(page, design);
+      return {0, page.text(), ""};
+    }
     case console::OutputFormat::Csv: return {0, f.csv(), ""};
     case console::OutputFormat::Json: break;
   }

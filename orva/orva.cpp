@@ -2,14 +2,13 @@
 
 #include <array>
 #include <cmath>
-#include <memory>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "console/colours.hpp"
-#include "console/design_output.hpp"
-#include "console/script_host.hpp"
 #include "orva/vee_design.hpp"
+#include "orva/vee_page.hpp"
 
 namespace orva {
 
@@ -31,51 +30,30 @@ constexpr std::string_view printerMessage =
 constexpr std::array<std::string_view, 5> deviceNames = {
     "SCRN:", "LPT1:", "LPT2:", "COM1:", "COM2:"};
 
-// The printed page's drawing: the feed line, then the vee with every "x" in column 40.
-constexpr std::array<std::string_view, 26> drawing = {
-    "",
-    "",
-    "",
-    "                                  FEED  POINT",
-    "",
-    "                                      | |",
-    "                                      | |",
-    "                                      #x#",
-    "                                    #  x  #",
-    "                                  #    x    #",
-    "                                #      x      #",
-    "                              #        x        #",
-    "                            #          x          #",
-    "                          #            x            #",
-    "                        #              x              #",
-    "                      #                x                #",
-    "                    #                  x                  #",
-    "",
-    "",
-    "                              TYPICAL INVERTED VEE",
-    "                      APEX ANGLE SHOULD BE 90-120 DEGREES",
-    "",
-    "",
-    "",
-    "                     ** PLEASE READ THE USERS MANUAL FOR **",
-    "                  ** DETAILS ON CONSTRUCTION AND ADJUSTMENT **",
-};
-
 // Blanks from `row` to the foot of the text area, so that an earlier answer (and any
 // "Redo from start" under it) is gone before the question is asked there again.
 void clearFrom(PrintConsole& con, int row) {
   con.screen().clearRows(row, con.screen().textRows());
 }
 
-// A number question that beeps and asks again at its own place until the answer is from
-// `low` to `high`.
-float askInRange(PrintConsole& con, int row, int column, std::string_view prompt, float low,
-                 float high) {
+// What the session keeps between its screens: the answers, the design from them, and the
+// menus' answers.
+struct Session {
+  VeeAnswers answers;
+  VeeDesign design;
+  int recalculate = 0;   // 1 after results-menu choice 2, until a height is read
+  int deviceChoice = 0;  // 0 screen, 1 LPT1:, 2 LPT2:, 3 COM1:, 4 COM2:
+  float menuChoice = 0;  // answer to the results menu
+};
+
+// A number question that beeps and asks again at its own place until the answer is one
+// that the design takes.
+float askAnswer(PrintConsole& con, int row, int column, std::string_view prompt, VeeAnswer answer) {
   for (;;) {
     clearFrom(con, row);
     con.locate(row, column);
-    float answer = con.askNumber(prompt);
-    if (answer >= low && answer <= high) return answer;
+    float value = con.askNumber(prompt);
+    if (!faultIn(answer, value)) return value;
     con.beep();
   }
 }
@@ -97,17 +75,19 @@ void TitleScreen(PrintConsole& con) {
   con.print(tab(9), "at its feed point.");
 }
 
-void DesignQuestions(PrintConsole& con, VeeDesign& vee) {
-  if (vee.recalculate == 1) {
+void DesignQuestions(PrintConsole& con, Session& s) {
+  if (s.recalculate == 1) {
     con.locate(16, 9);
-    con.print(frequencyQuestion, vee.frequency);
+    con.print(frequencyQuestion, s.answers.frequency);
   } else {
     con.print();
     con.print();
-    vee.frequency = askInRange(con, 16, 9, frequencyQuestion, 1.8f, 450);
+    s.answers.frequency = askAnswer(con, 16, 9, frequencyQuestion, VeeAnswer::Frequency);
   }
-  vee.height = askInRange(con, 18, 9, heightQuestion, 1, 1000);
-  vee.recalculate = 0;
+  s.answers.height = askAnswer(con, 18, 9, heightQuestion, VeeAnswer::Height);
+  s.recalculate = 0;
+  // Both answers were taken one by one, so together they are a design.
+  s.design = std::get<VeeDesign>(designVee(s.answers));
 }
 
 // Shown while the printer fails; any key retries, Esc gives up on the printout.
@@ -125,38 +105,17 @@ bool PrinterCheck(PrintConsole& con) {
 
 // The results on channel 1: on the screen, or on the chosen printer with its heading, the
 // drawing and the page end.
-void ReportLines(PrintConsole& con, VeeDesign& vee) {
+void ReportLines(PrintConsole& con, const VeeDesign& vee) {
   console::Channel& out = con.channel1();
   if (out.onPrinter()) {
     con.cls();
-    out.print();
-    out.print(tab(27), "INVERTED VEE DESIGN PROGRAM");
-    out.print(tab(27), "***************************");
-    out.print();
-    out.print();
-    out.print();
-    out.print();
+    PrintedHeading(out);
   }
   con.cls();
   con.print();
-  out.print(tab(9), "FOR A FREQUENCY OF ", vee.frequency, " MHz:");
-  out.print();
-  out.print();
-  out.print(tab(9), "TOTAL LENGTH OF ANTENNA: ", vee.totalLength, "FT.  (", vee.totalInches,
-            " INCHES )");
-  out.print();
-  out.print(tab(9), "ANTENNA LENGTH PER LEG: ", vee.totalLength / 2, "FT.  (", vee.totalInches / 2,
-            " INCHES )");
-  out.print();
-  out.print(tab(9), "FEED POINT IMPEDANCE:  ", vee.impedance, "OHMS  ( VSWR =", vee.vswr, "TO 1 )");
-  out.print();
-  out.print();
-  out.print("NOTE:  The apex angle at the feed point should be 90 to 120 degrees;");
-  out.print(tab(8), "110 degrees works well. The impedance at the feed point changes with");
-  out.print(tab(8), "the height above ground, the apex angle and nearby objects, so some");
-  out.print(tab(8), "adjustment will be needed to obtain a low VSWR.");
+  ResultLines(out, vee);
   if (out.onPrinter()) {
-    for (std::string_view line : drawing) out.print(line);
+    PrintedDrawing(out);
     out.pageEnd();
     out.endPrintout();
     con.print();
@@ -165,21 +124,21 @@ void ReportLines(PrintConsole& con, VeeDesign& vee) {
   }
 }
 
-void Report(PrintConsole& con, VeeDesign& vee) {
+void Report(PrintConsole& con, Session& s) {
   console::Channel& out = con.channel1();
-  out.open(deviceNames[static_cast<size_t>(vee.deviceChoice)]);
+  out.open(deviceNames[static_cast<size_t>(s.deviceChoice)]);
   try {
-    ReportLines(con, vee);
+    ReportLines(con, s.design);
   } catch (const console::PrintoutAbandoned&) {
     // The page as a printout leaves it, without the notice.
     con.cls();
     con.print();
   }
   out.close();
-  vee.deviceChoice = 0;
+  s.deviceChoice = 0;
 }
 
-void PrintMenu(PrintConsole& con, VeeDesign& vee) {
+void PrintMenu(PrintConsole& con, Session& s) {
   con.locate(6, 35);
   con.print("PRINT MENU");
   con.print(tab(35), "**********");
@@ -192,16 +151,16 @@ void PrintMenu(PrintConsole& con, VeeDesign& vee) {
   float answer = con.askNumber(choiceQuestion);
   // A fraction names no device: refused like an answer out of range.
   if (answer < 1 || answer > 4 || answer != std::floor(answer)) {
-    vee.deviceChoice = 0;
+    s.deviceChoice = 0;
     con.beep();
   } else {
-    vee.deviceChoice = static_cast<int>(answer);
+    s.deviceChoice = static_cast<int>(answer);
   }
 }
 
 enum class After { Results, Restart, Exit };
 
-After ResultsMenu(PrintConsole& con, VeeDesign& vee) {
+After ResultsMenu(PrintConsole& con, Session& s) {
   con.print();
   con.print(tab(8), "1 - Restart Program.");
   con.print(tab(8), "2 - Recalculate with New Antenna Height.");
@@ -210,20 +169,20 @@ After ResultsMenu(PrintConsole& con, VeeDesign& vee) {
   con.print();
   for (;;) {
     con.locate(22, 8);
-    vee.menuChoice = con.askNumber(choiceQuestion);
+    s.menuChoice = con.askNumber(choiceQuestion);
     con.cls();
     for (int i = 0; i < 5; ++i) con.print();
-    float choice = vee.menuChoice;
+    float choice = s.menuChoice;
     if (choice == 1) {
       con.cls();
       return After::Restart;
     }
     if (choice == 2) {
-      vee.recalculate = 1;
+      s.recalculate = 1;
       return After::Restart;
     }
     if (choice == 3) {
-      PrintMenu(con, vee);
+      PrintMenu(con, s);
       return After::Results;
     }
     if (choice == 4) {
@@ -241,35 +200,21 @@ After ResultsMenu(PrintConsole& con, VeeDesign& vee) {
 }  // namespace
 
 console::Ending runOrva(PrintConsole& con) {
-  VeeDesign vee;
+  Session s;
   // Channel 1 is first used by the first report: from there on every device error waits for
   // the printer.
   con.channel1().setErrorHandler([&con](const std::string&) { return PrinterCheck(con); });
   for (;;) {
-    vee.lengthConstant = halfWaveFeetMhz;
     TitleScreen(con);
-    DesignQuestions(con, vee);
-    computeVee(vee);
+    DesignQuestions(con, s);
     for (int i = 0; i < 4; ++i) con.print();
     After next = After::Results;
     while (next == After::Results) {
-      Report(con, vee);
-      next = ResultsMenu(con, vee);
+      Report(con, s);
+      next = ResultsMenu(con, s);
     }
     if (next == After::Exit) return console::Ending::HandOver;
   }
-}
-
-std::string printedResults(VeeDesign vee) {
-  console::Screen screen(24);
-  console::ScriptHost host(screen, "");
-  PrintConsole con(screen, host);
-  std::string paper;
-  con.channel1().setPortFactory(
-      [&paper](std::string_view) { return std::make_unique<console::PaperPort>(paper); });
-  vee.deviceChoice = 1;
-  Report(con, vee);
-  return console::printoutLines(paper);
 }
 
 }  // namespace orva

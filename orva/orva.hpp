@@ -2,17 +2,11 @@
 // print menu and the printed page, ending by the hand-over to MENU.
 #pragma once
 
-#include <string>
-
 #include "console/print_console.hpp"
 #include "console/program.hpp"
 
 namespace orva {
 
 console::Ending runOrva(console::PrintConsole& con);
-
-struct VeeDesign;
-// The results page of a computed design as a printer gets it, drawing included, as text lines.
-std::string printedResults(VeeDesign vee);
 
 }  // namespace orva

@@ -2,29 +2,36 @@
 
 #include <string>
 #include <string_view>
+#include <variant>
 
-#include "orva/orva.hpp"
+#include "orva/paper_text.hpp"
 #include "orva/vee_design.hpp"
+#include "orva/vee_page.hpp"
 
 namespace orva {
 
 using console::CommandResult;
-using console::shortest;
 
 namespace {
 
 constexpr std::string_view program = "orva";
 
-// The option's number, refused as the question refuses it: out of its range.
-std::string readInRange(const console::Arguments& args, std::string_view option, float low,
-                        float high, std::string_view range, float& value) {
-  auto given = args.options.find(option);
-  if (given == args.options.end()) return "--" + std::string(option) + ": is required";
-  std::string what = console::optionGiven(option, given->second);
-  if (std::string why = console::readNumber(given->second, value); !why.empty())
-    return what + ": " + why;
-  if (!(value >= low && value <= high)) return what + ": is not from " + std::string(range);
-  return {};
+// The option of each answer, in the order the questions ask them (that of VeeAnswer).
+struct AnswerOption {
+  VeeAnswer answer;
+  std::string_view option;
+  float VeeAnswers::*value;
+};
+constexpr AnswerOption answerOptions[] = {
+    {VeeAnswer::Frequency, "frequency", &VeeAnswers::frequency},
+    {VeeAnswer::Height, "height", &VeeAnswers::height},
+};
+
+// "orva: --height 0.5: is not from 1 to 1000 ft"
+CommandResult refusal(const console::Arguments& args, const VeeRefusal& refused) {
+  std::string_view option = answerOptions[static_cast<size_t>(refused.answer)].option;
+  return console::refused(program, console::optionGiven(option, args.options.find(option)->second),
+                          reasonFor(refused));
 }
 
 }  // namespace
@@ -34,26 +41,38 @@ CommandResult veeCommand(const console::Arguments& args) {
   if (!format)
     return console::refused(program, console::optionGiven("format", args.options.at("format")),
                             "is not report, csv or json");
-  VeeDesign vee;
-  vee.lengthConstant = halfWaveFeetMhz;
-  for (std::string error :
-       {readInRange(args, "frequency", 1.8f, 450, "1.8 to 450 MHz", vee.frequency),
-        readInRange(args, "height", 1, 1000, "1 to 1000 ft", vee.height)})
-    if (!error.empty()) return {2, "", std::string(program) + ": " + error + "\n"};
-  computeVee(vee);
+  VeeAnswers answers;
+  for (const AnswerOption& a : answerOptions) {
+    auto given = args.options.find(a.option);
+    if (given == args.options.end())
+      return console::refused(program, "--" + std::string(a.option), "is required");
+    if (std::string why = console::readNumber(given->second, answers.*a.value); !why.empty())
+      return console::refused(program, console::optionGiven(a.option, given->second), why);
+    // An answer is refused before the next option is read, as its question is before the
+    // next is asked.
+    if (std::optional<VeeFault> fault = faultIn(a.answer, answers.*a.value))
+      return refusal(args, {a.answer, *fault});
+  }
+  std::variant<VeeDesign, VeeRefusal> outcome = designVee(answers);
+  if (const VeeRefusal* refused = std::get_if<VeeRefusal>(&outcome)) return refusal(args, *refused);
+  const VeeDesign& vee = std::get<VeeDesign>(outcome);
 
   console::Figures f;
   f.add("frequency_mhz", vee.frequency)
       .add("height_ft", vee.height)
       .add("total_length_ft", vee.totalLength)
       .add("total_length_in", vee.totalInches)
-      .add("leg_length_ft", vee.totalLength / 2)
-      .add("leg_length_in", vee.totalInches / 2)
+      .add("leg_length_ft", vee.legLength)
+      .add("leg_length_in", vee.legInches)
       .add("wavelength_ft", vee.wavelength)
       .add("impedance_ohm", vee.impedance)
       .add("vswr", vee.vswr);
   switch (*format) {
-    case console::OutputFormat::Report: return {0, printedResults(vee), ""};
+    case console::OutputFormat::Report: {
+      PaperText paper;
+      PrintedPage(paper, vee);
+      return {0, paper.text(), ""};
+    }
     case console::OutputFormat::Csv: return {0, f.csv(), ""};
     case console::OutputFormat::Json: break;
   }

@@ -1,24 +1,64 @@
-// ORVA's design record and its figures: wire lengths from the frequency, feed-point impedance
-// and VSWR from the height in wavelengths.
+// ORVA's design: from the frequency and the height of the feed point to the wire lengths,
+// and to the feed-point impedance and VSWR from the height in wavelengths; or the answer
+// that gives no design.
 #pragma once
 
 #include <array>
 #include <limits>
+#include <optional>
+#include <string_view>
+#include <variant>
 
 namespace orva {
 
+struct VeeAnswers {
+  float frequency = 0;  // MHz
+  float height = 0;     // feet, height of the feed point
+};
+
+// The answers in the order they are asked.
+enum class VeeAnswer { Frequency, Height };
+enum class VeeFault { OutOfRange };
+
+// The range of each answer, as its question takes it (the ends included).
+struct AnswerRange {
+  VeeAnswer answer;
+  float low, high;
+};
+inline constexpr AnswerRange answerRanges[] = {
+    {VeeAnswer::Frequency, 1.8f, 450},
+    {VeeAnswer::Height, 1, 1000},
+};
+
+struct VeeRefusal {
+  VeeAnswer answer;
+  VeeFault fault;
+  bool operator==(const VeeRefusal&) const = default;
+};
+
+// Each refusal in plain words, for the command line (the questions only sound the bell).
+struct RefusalReason {
+  VeeAnswer answer;
+  VeeFault fault;
+  std::string_view reason;
+};
+inline constexpr RefusalReason refusalReasons[] = {
+    {VeeAnswer::Frequency, VeeFault::OutOfRange, "is not from 1.8 to 450 MHz"},
+    {VeeAnswer::Height, VeeFault::OutOfRange, "is not from 1 to 1000 ft"},
+};
+std::string_view reasonFor(const VeeRefusal& refusal);
+
+// Every figure that the page, the printout, CSV and JSON show.
 struct VeeDesign {
-  float frequency = 0;       // MHz, 1.8 to 450
-  float height = 0;          // feet, height of the feed point, 1 to 1000
-  float lengthConstant = 0;  // 492, set at every start
-  float totalLength = 0;     // feet, to a tenth
-  float wavelength = 0;      // feet
-  float totalInches = 0;     // inches, to a tenth
-  float impedance = 0;       // ohms
-  float vswr = 0;            // to 1
-  int recalculate = 0;       // 1 after results-menu choice 2, until a height is read
-  int deviceChoice = 0;      // 0 screen, 1 LPT1:, 2 LPT2:, 3 COM1:, 4 COM2:
-  float menuChoice = 0;      // answer to the results menu
+  float frequency = 0;    // MHz
+  float height = 0;       // feet
+  float totalLength = 0;  // feet, to a tenth
+  float totalInches = 0;  // inches, to a tenth
+  float legLength = 0;    // feet, half the wire
+  float legInches = 0;    // inches
+  float wavelength = 0;   // feet
+  float impedance = 0;    // ohms
+  float vswr = 0;         // to 1
 };
 
 // Half a wavelength in feet times MHz: the length constant.
@@ -52,7 +92,11 @@ inline constexpr std::array<FeedPointRow, 15> FeedPointTable = {{
 
 const FeedPointRow& feedPointFor(float heightRatio);
 
-// Lengths, wavelength, impedance and VSWR from the frequency, height and length constant.
-void computeVee(VeeDesign& vee);
+// What is wrong with one answer on its own, as its question refuses it before the next is
+// asked; nothing when it is in range.
+std::optional<VeeFault> faultIn(VeeAnswer answer, float value);
+
+// The design, or the first answer (in the order asked) that gives none.
+std::variant<VeeDesign, VeeRefusal> designVee(const VeeAnswers& answers);
 
 }  // namespace orva

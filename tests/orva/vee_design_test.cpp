@@ -3,20 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
+#include <variant>
 
+#include "console/design_output.hpp"
 #include "console/format.hpp"
 
 namespace orva {
 namespace {
 
 VeeDesign designFor(float frequency, float height) {
-  VeeDesign vee;
-  vee.lengthConstant = halfWaveFeetMhz;
-  vee.frequency = frequency;
-  vee.height = height;
-  computeVee(vee);
-  return vee;
+  return std::get<VeeDesign>(designVee({frequency, height}));
 }
 
 using console::freeFormat;
@@ -85,6 +83,60 @@ TEST(FeedPointTable, HeightsExactlyOnABound) {
     ASSERT_EQ(vee.height / vee.wavelength, static_cast<float>(bound++ * 0.05)) << c.height;
     EXPECT_EQ(vee.impedance, c.impedance) << c.height;
     EXPECT_EQ(vee.vswr, c.vswr) << c.height;
+  }
+}
+
+// Every figure of a design: as the page shows them, then the wavelength as JSON writes it.
+std::string shown(const VeeDesign& v) {
+  std::string text;
+  for (float f : {v.frequency, v.height, v.totalLength, v.totalInches, v.legLength, v.legInches,
+                  v.impedance, v.vswr}) {
+    std::string number = freeFormat(f);
+    text += number.substr(1, number.size() - 2) + " ";
+  }
+  return text + "/ " + console::shortest(v.wavelength);
+}
+
+// A design, or the first answer as asked that gives none: the questions' ranges, ends
+// included, and what no question can take.
+TEST(DesignVee, FiguresAndRefusals) {
+  constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+  constexpr float inf = std::numeric_limits<float>::infinity();
+  const VeeRefusal frequency{VeeAnswer::Frequency, VeeFault::OutOfRange};
+  const VeeRefusal height{VeeAnswer::Height, VeeFault::OutOfRange};
+  struct Case {
+    VeeAnswers answers;
+    std::variant<std::string, VeeRefusal> expected;
+  };
+  const Case cases[] = {
+      {{7.2f, 30}, "7.2 30 64.9 778.8 32.45 389.4 70 1.4 / 136.66667"},
+      {{14.2f, 35}, "14.2 35 32.9 394.8 16.45 197.4 65 1.3 / 69.29578"},
+      {{1.8f, 1}, "1.8 1 259.7 3116.4 129.85 1558.2 90 1.8 / 546.6667"},
+      {{450, 1000}, "450 1000 1 12 .5 6 70 1.4 / 2.1866667"},
+      {{4.92f, 40}, "4.92 40 95 1140 47.5 570 70 1.4 / 200"},
+      {{std::nextafter(1.8f, 0.0f), 30}, frequency},
+      {{450.1f, 30}, frequency},
+      {{0, 30}, frequency},
+      {{-7.2f, 30}, frequency},
+      {{nan, 30}, frequency},
+      {{inf, 30}, frequency},
+      {{7.2f, 0.5f}, height},
+      {{7.2f, std::nextafter(1000.0f, 2000.0f)}, height},
+      {{7.2f, 0}, height},
+      {{7.2f, nan}, height},
+      {{0, 0}, frequency},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << c.answers.frequency << " MHz, " << c.answers.height << " ft");
+    std::variant<VeeDesign, VeeRefusal> outcome = designVee(c.answers);
+    if (const VeeRefusal* refusal = std::get_if<VeeRefusal>(&c.expected)) {
+      ASSERT_TRUE(std::holds_alternative<VeeRefusal>(outcome));
+      EXPECT_EQ(std::get<VeeRefusal>(outcome), *refusal);
+    } else {
+      ASSERT_TRUE(std::holds_alternative<VeeDesign>(outcome));
+      EXPECT_EQ(shown(std::get<VeeDesign>(outcome)), std::get<std::string>(c.expected));
+    }
   }
 }
 

@@ -157,6 +157,41 @@ TEST(DesignCommands, RefuseWhatTheQuestionsRefuse) {
   }
 }
 
+// An answer is refused before the options after it are read, as its question is before the
+// next is asked, whatever order the options are given in.
+TEST(OrvaCommand, RefusesTheFirstAnswerAsAsked) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string error;
+  };
+  const Case cases[] = {
+      {{"--frequency", "1.79", "--height", "x"},
+       "orva: --frequency 1.79: is not from 1.8 to 450 MHz\n"},
+      {{"--height", "0", "--frequency", "0"}, "orva: --frequency 0: is not from 1.8 to 450 MHz\n"},
+      {{"--frequency", "451"}, "orva: --frequency 451: is not from 1.8 to 450 MHz\n"},
+      {{"--height", "1e39", "--frequency", "7"}, "orva: --height 1e39: is too large a number\n"},
+      {{"--frequency", "7", "--height", "1001"}, "orva: --height 1001: is not from 1 to 1000 ft\n"},
+  };
+  for (const Case& c : cases) {
+    Finished result = command("orva", c.args);
+    EXPECT_EQ(result.exitStatus, 2) << c.error;
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, c.error);
+  }
+}
+
+// The report comes from the number read, however long the text that gives it (a question
+// would take only the first 255 characters of it).
+TEST(NurikCommand, TheReportOfALongFrequencyText) {
+  Finished report = command("nurik", {"--frequency", "146"});
+  ASSERT_EQ(report.exitStatus, 0) << report.err;
+  for (std::string text : {std::string(300, '0') + "146", std::string(300, ' ') + "146"}) {
+    Finished longer = command("nurik", {"--frequency", text});
+    EXPECT_EQ(longer.exitStatus, 0) << longer.err;
+    EXPECT_EQ(longer.out, report.out);
+  }
+}
+
 }  // namespace
 
 // QUENDRAL's calculators: the report is the block of results on the page that the same

@@ -1,0 +1,43 @@
+#include "nurik/page_text.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/support/session.hpp"
+
+namespace nurik {
+namespace {
+
+using console::keepLine;
+using console::tab;
+using console::zone;
+
+// Lines that try the page's rules: a line past column 80, an item that does not fit the rest
+// of its line, zones up to the last, a tab behind the column, blanks at the end of a line.
+void Statements(console::PrintTarget& out) {
+  out.print(std::string(85, 'x'));
+  out.print(tab(70), "fifteen letters");
+  out.print("a", zone, "b", zone, "c", zone, "d", zone, "e", zone, "f");
+  out.print(tab(40), "forty", tab(10), "ten");
+  out.print(" ");
+  out.print(1.5f, zone, -2.25f, zone, keepLine);
+  out.print(std::string(80, 'y'));
+  out.print("ends in blanks   ");
+  out.print("last");
+}
+
+TEST(PageText, TheLinesAsThePageRowsShowThem) {
+  PrintSession page("");
+  Statements(page.con);
+  std::string rows;
+  for (int row = 1; row < page.screen.row(); ++row) rows += page.screen.rowText(row) + "\n";
+
+  PageText text;
+  Statements(text);
+  EXPECT_EQ(text.text(), rows);
+  EXPECT_NE(rows.find("\nlast\n"), std::string::npos) << rows;
+}
+
+}  // namespace
+}  // namespace nurik
