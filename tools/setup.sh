@@ -23,5 +23,5 @@ build_suite() {
 }
 
 BUILD_PACKAGES=(cmake ninja-build g++ libncurses-dev)
-TEST_PACKAGES=(libgtest-dev tmux locales groff-base dpkg-dev file)
+TEST_PACKAGES=(libgtest-dev tmux locales groff-base dpkg-dev file lintian)
 FUZZ_PACKAGES=(clang libclang-rt-dev)
