@@ -10,7 +10,7 @@ mode=${1:-}
 need_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 case "$mode" in
   "")
-    build_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUITE_TESTS=ON -DSUITE_WERROR=ON
+    build_suite build "${SUITE_BUILD_FLAGS[@]}" -DSUITE_TESTS=ON
     (cd build && ctest --no-tests=error --output-on-failure -j "$(nproc)")
     ;;
   --sanitize)

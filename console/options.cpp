@@ -81,30 +81,32 @@ constexpr OptionRule standardOptions[] = {{"help"}, {"version"}};
 
 const char* const plainModeHelp = R"(
 Plain mode:
-  When standard input or output is not a terminal (a pipe, a file, a script), answers
-  are read from standard input: a question takes one line, a single-key question takes
-  one character (send no Enter after it). Each time the program waits for an answer, and
-  once when it ends, it writes the whole page to standard output as 25 lines, trailing
-  blanks removed, followed by a line holding only a form feed; no escape codes.
+  When standard input or output is not a terminal (a pipe, a file, a script),
+  answers are read from standard input: a question takes one line, a single-key
+  question takes one character (send no Enter after it). Each time the program
+  waits for an answer, and once when it ends, it writes the whole page to
+  standard output as 25 lines, trailing blanks removed, followed by a line
+  holding only a form feed; no escape codes.
   antenna-suite(7) lists every question in order, with scripted runs.
 )";
 
 const char* const printerHelp = R"(
 Printers:
   LPT1, LPT2, COM1, COM2
-         Where the devices LPT1:, LPT2:, COM1: and COM2: print; by default /dev/lp0,
-         /dev/lp1, /dev/ttyS0 and /dev/ttyS1. A file is appended to, never overwritten.
-         A value starting with '|' runs the rest through /bin/sh for each printout and
-         writes the printout to its standard input: LPT1='|lp -d shack'. A command that
-         cannot start, ends (with any status) before it has read the whole printout,
-         ends with a non-zero status, or reads nothing for 5 s is a printer error, which
-         offers a retry. One that has read it all has 60 s to end; after that it is left
+         Where the devices LPT1:, LPT2:, COM1: and COM2: print; by default
+         /dev/lp0, /dev/lp1, /dev/ttyS0 and /dev/ttyS1. A file is appended to,
+         never overwritten. A value starting with '|' runs the rest through
+         /bin/sh for each printout and writes the printout to its standard
+         input: LPT1='|lp -d shack'. A command that cannot start, ends (with any
+         status) before it has read the whole printout, ends with a non-zero
+         status, or reads nothing for 5 s is a printer error, which offers a
+         retry. One that has read it all has 60 s to end; after that it is left
          to finish on its own, and the printout counts as printed.
 )";
 
 const char* const menuHelp = R"(
-At the end the program starts MENU, looked up on PATH, in its place; when there is none,
-it ends with status 0.
+At the end the program starts MENU, looked up on PATH, in its place; when there
+is none, it ends with status 0.
 )";
 
 const char* const statusHelp = R"(
@@ -114,8 +116,8 @@ Exit status:
   2   an unknown option, a stray argument or a design value refused
   70  an internal error
   74  the pages of a plain run, or a design, could not be written
-  Ctrl-C, SIGTERM and the other signals that end a process end the program by that
-  signal, once the terminal has been restored.
+  Ctrl-C, SIGTERM and the other signals that end a process end the program by
+  that signal, once the terminal has been restored.
 )";
 
 const char* const colourHelp = R"(

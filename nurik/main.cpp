@@ -8,22 +8,24 @@ namespace {
 
 constexpr console::ProgramInfo info{
     .name = "nurik",
-    .about = R"(Designs the J-pole made of 300-ohm twin-lead: from the design frequency in MHz it
-gives the quarter-wave section, the radiator, the tap distance and the gap in inches,
-as computed and reduced for an antenna inside a PVC tube.
+    .about = R"(Designs the J-pole made of 300-ohm twin-lead: from the design frequency in MHz
+it gives the quarter-wave section, the radiator, the tap distance and the gap
+in inches, as computed and reduced for an antenna inside a PVC tube.
 
-Both questions take a typed answer ended by Enter: the frequency, then R to restart or
-M to end (in either case).
+Both questions take a typed answer ended by Enter: the frequency, then R to
+restart or M to end (in either case).
 )",
     .options = nurik::jPoleOptions,
     .usage = R"(       nurik --frequency MHZ [--format report|csv|json]
 )",
     .designHelp = R"(
-The design from the command line (no page is shown; the result goes to standard output):
+The design from the command line (no page is shown; the result goes to
+standard output):
   --frequency MHZ
-         the page's table with its PVC row (--format report, the default), a header and
-         one row of every figure (csv), or every figure (json). A frequency without
-         dimensions (0) is refused with one line on standard error and status 2.
+         the page's table with its PVC row (--format report, the default), a
+         header and one row of every figure (csv), or every figure (json). A
+         frequency without dimensions (0) is refused with one line on standard
+         error and status 2.
 )",
 };
 

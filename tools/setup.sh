@@ -15,13 +15,28 @@ need_packages() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
 }
 
+# build_suite FOLDER [CMAKE_OPTION...] [--target TARGET...]: configures, then builds the
+# targets named (all of them when none is).
 build_suite() {
   local dir=$1
   shift
-  cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
-  cmake --build "$dir"
+  local options=() targets=()
+  while [ $# -gt 0 ] && [ "$1" != --target ]; do
+    options+=("$1")
+    shift
+  done
+  if [ $# -gt 0 ]; then
+    shift
+    targets=(--target "$@")
+  fi
+  cmake -S . -B "$dir" -G Ninja "${options[@]}" >/dev/null || return
+  cmake --build "$dir" "${targets[@]}"
 }
 
+# How run.sh and test.sh configure their one build folder, build: with the same flags, so
+# that either after the other builds only what changed.
+SUITE_BUILD_FLAGS=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUITE_WERROR=ON)
+
 BUILD_PACKAGES=(cmake ninja-build g++ libncurses-dev)
-TEST_PACKAGES=(libgtest-dev tmux locales groff-base dpkg-dev file)
+TEST_PACKAGES=(libgtest-dev tmux locales groff-base dpkg-dev file lintian)
 FUZZ_PACKAGES=(clang libclang-rt-dev)

@@ -1,10 +1,12 @@
 #!/bin/sh
 # The Debian package of a build folder: cpack -G DEB makes one .deb that holds the programs,
-# QUENDRAL's data file, the manual pages and the copyright file, depends on the libraries
-# the programs use, and works unpacked anywhere: QUENDRAL finds its data file beside it.
-#   deb_test.sh BUILD_FOLDER
+# QUENDRAL's data file, the manual pages, the copyright file and the changelog, depends on
+# the libraries the programs use, passes lintian without an error or a warning, and works
+# unpacked anywhere: QUENDRAL finds its data file beside it.
+#   deb_test.sh BUILD_FOLDER [HARDENED]   (HARDENED 1: the build has the hardening flags)
 set -eu
 build=$1
+hardened=${2:-0}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() {
@@ -20,8 +22,9 @@ deb=$1
 
 dpkg-deb -c "$deb" | awk '{ print $NF }' >"$work/contents"
 for file in bin/quendral bin/tavik bin/orva bin/nurik share/antenna-suite/CURVE-46.DAT \
-  share/man/man1/quendral.1 share/man/man1/tavik.1 share/man/man1/orva.1 \
-  share/man/man1/nurik.1 share/man/man7/antenna-suite.7 share/doc/antenna-suite/copyright; do
+  share/man/man1/quendral.1.gz share/man/man1/tavik.1.gz share/man/man1/orva.1.gz \
+  share/man/man1/nurik.1.gz share/man/man7/antenna-suite.7.gz \
+  share/doc/antenna-suite/copyright share/doc/antenna-suite/changelog.gz; do
   grep -qx "./usr/$file" "$work/contents" || fail "the package lacks /usr/$file"
 done
 depends=$(dpkg-deb -f "$deb" Depends)
@@ -32,8 +35,30 @@ for library in libc6 libstdc++6 libncursesw6; do
   esac
 done
 
-# Unpacked, and run from a folder that has no CURVE-46.DAT of its own.
+# Errors and warnings fail; of lintian's notes only the hardening ones, and only in a build
+# with the hardening flags (a sanitizer build has none).
+command -v lintian >/dev/null || fail "no lintian (tools/setup.sh installs it)"
+status=0
+lintian --fail-on error,warning --display-info "$deb" >"$work/lintian" 2>"$work/lintian.err" ||
+  status=$?
+if [ "$status" -ne 0 ] ||
+  { [ "$hardened" = 1 ] && grep -q '^[A-Z]: [^ ]*: hardening-' "$work/lintian"; }; then
+  cat "$work/lintian" "$work/lintian.err" >&2
+  fail "lintian: status $status, or a hardening note"
+fi
+
+# What the programs say of their version, the manual pages and the changelog agree with the
+# package's.
+version=$(dpkg-deb -f "$deb" Version)
 dpkg-deb -x "$deb" "$work/root"
+for page in "$work"/root/usr/share/man/man*/*.gz; do
+  gzip -dc "$page" | grep -q "^\.TH .* \"Antenna Suite $version\"" ||
+    fail "$(basename "$page") is not of version $version"
+done
+gzip -dc "$work/root/usr/share/doc/antenna-suite/changelog.gz" | head -n 1 |
+  grep -q "^antenna-suite ($version) " || fail "the changelog does not start with $version"
+
+# Unpacked, and run from a folder that has no CURVE-46.DAT of its own.
 mkdir "$work/elsewhere"
 cd "$work/elsewhere"
 status=0
@@ -42,6 +67,6 @@ printf 'y\n1\n432\n10\nM\n4\n20\n3\nY\nNY\nY\nY\nY\n8\nY\n' |
 [ "$status" -eq 0 ] || fail "quendral ended with status $status: $(cat "$work/errors")"
 grep -q 'CURVE-46.DAT CANNOT BE USED' "$work/pages" && fail "the data file was not found"
 grep -q '^   DIRECTOR #  8 *300.00 *11.811$' "$work/pages" || fail "no element lengths"
-"$work/root/usr/bin/quendral" --version | grep -qx 'quendral (Antenna Suite) [0-9.]*' ||
-  fail "no version"
+"$work/root/usr/bin/quendral" --version | grep -qxF "quendral (Antenna Suite) $version" ||
+  fail "not version $version"
 echo "package ok: $(basename "$deb")"

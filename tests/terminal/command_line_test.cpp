@@ -2,6 +2,8 @@
 // the pages or the terminal.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sstream>
 #include <string>
 
 #include "tests/support/process.hpp"
@@ -41,6 +43,28 @@ TEST(CommandLine, HelpTellsTheProgramsOwnFacts) {
     EXPECT_EQ(result.out.find("LPT1='|lp -d shack'") != std::string::npos, p.prints);
     EXPECT_EQ(result.out.find("starts MENU") != std::string::npos, p.handsOver);
     EXPECT_EQ(result.out.find('\f'), std::string::npos) << "a page was written";
+  }
+}
+
+// Help read on an 80-column terminal: a line of 80 already leaves the cursor in the last
+// column, where many terminals wrap what comes next.
+TEST(CommandLine, HelpFitsAnEightyColumnTerminal) {
+  for (const Program& p : programs) {
+    SCOPED_TRACE(p.name);
+    Finished result = run(p, {"--help"});
+    ASSERT_EQ(result.exitStatus, 0);
+    std::istringstream text(result.out);
+    int number = 0;
+    for (std::string line; std::getline(text, line);) {
+      ++number;
+      // One column per UTF-8 character; a tab would take as many as the terminal likes.
+      auto columns = std::count_if(line.begin(), line.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xc0) != 0x80;
+      });
+      EXPECT_EQ(line.find('\t'), std::string::npos) << "line " << number << ": " << line;
+      EXPECT_LE(columns, 79) << "line " << number << ": " << line;
+    }
+    EXPECT_GT(number, 20) << "too short to be the whole help";
   }
 }
 
