@@ -97,11 +97,11 @@ Printers:
          /dev/lp0, /dev/lp1, /dev/ttyS0 and /dev/ttyS1. A file is appended to,
          never overwritten. A value starting with '|' runs the rest through
          /bin/sh for each printout and writes the printout to its standard
-         input: LPT1='|lp -d shack'. A command that cannot start, ends (with any
-         status) before it has read the whole printout, ends with a non-zero
-         status, or reads nothing for 5 s is a printer error, which offers a
-         retry. One that has read it all has 60 s to end; after that it is left
-         to finish on its own, and the printout counts as printed.
+         input: LPT1='|lp -d shack'. A command that cannot start, ends (with
+         any status) before it has read the whole printout, ends with a
+         non-zero status, or reads nothing for 5 s is a printer error, which
+         offers a retry. One that has read it all has 60 s to end; after that
+         it is left to finish on its own, and the printout counts as printed.
 )";
 
 const char* const menuHelp = R"(
