@@ -3,9 +3,9 @@
 #include <string>
 #include <variant>
 
+#include "console/text_target.hpp"
 #include "nurik/j_pole.hpp"
 #include "nurik/j_pole_table.hpp"
-#include "nurik/page_text.hpp"
 
 namespace nurik {
 
@@ -42,7 +42,7 @@ CommandResult jPoleCommand(const console::Arguments& args) {
       .add("pvc_gap_in", pvc.gap);
   switch (*format) {
     case console::OutputFormat::Report: {
-      PageText page;
+      console::TextTarget page(console::TextTarget::Ends::Trimmed);
       JPoleTable(page, design);
       return {0, page.text(), ""};
     }

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <variant>
 
-#include "orva/paper_text.hpp"
+#include "console/text_target.hpp"
 #include "orva/vee_design.hpp"
 #include "orva/vee_page.hpp"
 
@@ -69,7 +69,7 @@ CommandResult veeCommand(const console::Arguments& args) {
       .add("vswr", vee.vswr);
   switch (*format) {
     case console::OutputFormat::Report: {
-      PaperText paper;
+      console::TextTarget paper(console::TextTarget::Ends::AsPrinted);
       PrintedPage(paper, vee);
       return {0, paper.text(), ""};
     }
