@@ -25,3 +25,4 @@ build_suite() {
 BUILD_PACKAGES=(cmake ninja-build g++ libncurses-dev)
 TEST_PACKAGES=(libgtest-dev tmux locales groff-base dpkg-dev file)
 FUZZ_PACKAGES=(clang libclang-rt-dev)
+BENCH_PACKAGES=(valgrind)  # the output benchmark counts instructions under callgrind
