@@ -315,7 +315,10 @@ void TerminalHost::updateGlyphs() {
   glyphsKnown_ = true;
 }
 
+// The page's glyphs for drawing it past curses (once curses has left the terminal): curses
+// is not handed the changes, and would be given the whole page should it draw again.
 std::vector<Glyph> TerminalHost::pageGlyphs() {
+  cursesHolds_ = false;
   updateGlyphs();
   return {glyphs_.begin(), glyphs_.begin() + screen_.textRows() * Screen::width};
 }
