@@ -27,6 +27,7 @@ case "$mode" in
     done
     ;;
   --bench)
+    need_packages "${BENCH_PACKAGES[@]}"
     build_suite build-bench -DSUITE_TESTS=OFF -DSUITE_BENCH=ON
     build-bench/bin/output_bench "${@:2}"
     build-bench/bin/sweep_bench "${@:2}"

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <climits>
 #include <csignal>
@@ -70,6 +71,7 @@ struct Glyph {
   wchar_t ch;
   attr_t attrs;
   short pair;
+  bool operator==(const Glyph&) const = default;
 };
 
 // The terminal as found, and what gives it back from a crash handler.
@@ -154,7 +156,10 @@ class TerminalHost : public Host {
 
  private:
   Glyph glyph(const Cell& cell);
+  Glyph glyphAt(const Cell* cells, int i, int count, const Glyph* before);
+  void updateGlyphs();
   std::vector<Glyph> pageGlyphs();
+  void hand(int from, int to);
   short pairFor(int foreground, int background);
   void drawPage();
   void takeSignals();
@@ -173,6 +178,12 @@ class TerminalHost : public Host {
   bool ownColours_ = false;  // -1 in a pair is the terminal's own colour
   short pairs_[17][8] = {};  // by foreground + 1, so that -1 has a place
   short nextPair_ = 1;
+  // The page's cells as last seen and their glyphs, and whether curses holds just those
+  // glyphs (not after a resize, a redraw, a suspend or the too-small notice).
+  std::array<Cell, Screen::width * Screen::height> cells_{};
+  std::array<Glyph, Screen::width * Screen::height> glyphs_{};
+  bool glyphsKnown_ = false;
+  bool cursesHolds_ = false;
   KeyDecoder decoder_;
   std::deque<Key> keys_;
   bool ended_ = false;
@@ -246,50 +257,109 @@ bool showsBlank(const Cell& cell) {
 // and attributes of the cell before it, or else of the next cell drawn on that background:
 // curses then sees runs of like cells, and a blank that only changed its foreground is not
 // sent again.
-std::vector<Glyph> TerminalHost::pageGlyphs() {
-  int count = screen_.textRows() * Screen::width;
-  auto cell = [&](int i) -> const Cell& {
-    return screen_.at(i / Screen::width + 1, i % Screen::width + 1);
-  };
-  std::vector<Glyph> glyphs;
-  glyphs.reserve(static_cast<size_t>(count));
-  for (int i = 0; i < count; ++i) {
-    const Cell& c = cell(i);
-    Glyph g = glyph(c);
-    if (showsBlank(c)) {
-      if (i > 0 && cell(i - 1).bg == c.bg) {
-        g.attrs = glyphs.back().attrs & ~A_ALTCHARSET;
-        g.pair = glyphs.back().pair;
-      } else {
-        for (int j = i + 1; j < count && cell(j).bg == c.bg; ++j)
-          if (!showsBlank(cell(j))) {
-            Cell like = cell(j);
-            like.ch = U' ';
-            g = glyph(like);
-            break;
-          }
-      }
+Glyph TerminalHost::glyphAt(const Cell* cells, int i, int count, const Glyph* before) {
+  const Cell& c = cells[i];
+  Glyph g = glyph(c);
+  if (showsBlank(c)) {
+    if (i > 0 && cells[i - 1].bg == c.bg) {
+      g.attrs = before->attrs & ~A_ALTCHARSET;
+      g.pair = before->pair;
+    } else {
+      for (int j = i + 1; j < count && cells[j].bg == c.bg; ++j)
+        if (!showsBlank(cells[j])) {
+          Cell like = cells[j];
+          like.ch = U' ';
+          g = glyph(like);
+          break;
+        }
     }
-    glyphs.push_back(g);
   }
-  return glyphs;
+  return g;
 }
 
+// Most pages differ from the one before in a few cells (an echoed key, an answer), so only
+// the glyphs that a change can reach are worked out again: from the last cell before it
+// that is not a blank (a blank looks on to the next cell drawn) to where a glyph comes out
+// as it was after the last change (a blank looks back to the cell before it). Each glyph
+// that changes goes to curses when curses holds the others, in runs of neighbours.
+void TerminalHost::updateGlyphs() {
+  const Cell* cells = &screen_.at(1, 1);
+  int count = screen_.textRows() * Screen::width;
+  int first = 0, last = count - 1;
+  if (glyphsKnown_) {
+    // A row at a time while the rows are alike byte for byte; a difference in a cell's
+    // padding only means a closer look.
+    constexpr size_t rowBytes = Screen::width * sizeof(Cell);
+    while (first + Screen::width <= count &&
+           std::memcmp(cells + first, &cells_[first], rowBytes) == 0)
+      first += Screen::width;
+    while (first < count && cells[first] == cells_[first]) ++first;
+    if (first == count) return;
+    while (last - Screen::width >= first &&
+           std::memcmp(cells + last - Screen::width + 1, &cells_[last - Screen::width + 1],
+                       rowBytes) == 0)
+      last -= Screen::width;
+    while (cells[last] == cells_[last]) --last;
+    while (first > 0 && showsBlank(cells[first - 1])) --first;
+  }
+  int runFrom = 0, runTo = 0;  // glyphs changed and not yet handed over
+  for (int i = first; i < count; ++i) {
+    Glyph g = glyphAt(cells, i, count, i > 0 ? &glyphs_[i - 1] : nullptr);
+    if (glyphsKnown_ && g == glyphs_[i]) {
+      if (i > last) break;
+      continue;
+    }
+    glyphs_[i] = g;
+    if (i != runTo || i % Screen::width == 0) {
+      if (cursesHolds_ && runTo > runFrom) hand(runFrom, runTo);
+      runFrom = i;
+    }
+    runTo = i + 1;
+  }
+  if (cursesHolds_ && runTo > runFrom) hand(runFrom, runTo);
+  std::copy(cells + first, cells + last + 1, cells_.begin() + first);
+  glyphsKnown_ = true;
+}
+
+// The page's glyphs for drawing it past curses (once curses has left the terminal): curses
+// is not handed the changes, and would be given the whole page should it draw again.
+std::vector<Glyph> TerminalHost::pageGlyphs() {
+  cursesHolds_ = false;
+  updateGlyphs();
+  return {glyphs_.begin(), glyphs_.begin() + screen_.textRows() * Screen::width};
+}
+
+// Glyphs from..to-1, all in one row, as one string of cells: curses takes them as they are,
+// without moving its cursor past the end of a row (or the page).
+void TerminalHost::hand(int from, int to) {
+  cchar_t run[Screen::width];
+  for (int i = from; i < to; ++i) {
+    const Glyph& g = glyphs_[static_cast<size_t>(i)];
+    wchar_t text[2] = {g.ch, L'\0'};
+    setcchar(&run[i - from], text, g.attrs, g.pair, nullptr);
+  }
+  mvadd_wchnstr(from / Screen::width, from % Screen::width, run, to - from);
+}
+
+// curses is handed only the cells that changed since the page it was last given; after a
+// resize, a redraw or a suspend it is given the whole page again.
 void TerminalHost::drawPage() {
-  erase();
   if (!fits()) {
+    erase();
     mvaddnstr(0, 0, tooSmallNotice.data(),
               std::min<int>(COLS, static_cast<int>(tooSmallNotice.size())));
+    cursesHolds_ = false;
     return;
   }
   droppedKey_ = false;
-  std::vector<Glyph> glyphs = pageGlyphs();
-  for (size_t i = 0; i < glyphs.size(); ++i) {
-    wchar_t text[2] = {glyphs[i].ch, L'\0'};
-    cchar_t cc;
-    setcchar(&cc, text, glyphs[i].attrs, glyphs[i].pair, nullptr);
-    // The bottom right cell reports ERR, yet is set.
-    mvadd_wch(static_cast<int>(i) / Screen::width, static_cast<int>(i) % Screen::width, &cc);
+  if (cursesHolds_) {
+    updateGlyphs();
+  } else {
+    erase();
+    updateGlyphs();
+    for (int row = 0; row < screen_.textRows(); ++row)
+      hand(row * Screen::width, (row + 1) * Screen::width);
+    cursesHolds_ = true;
   }
   move(screen_.row() - 1, screen_.column() - 1);
 }
@@ -306,6 +376,7 @@ void TerminalHost::resize() {
   if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
     resizeterm(size.ws_row, size.ws_col);
   clearok(curscr, TRUE);  // the terminal may have moved or dropped what it showed
+  cursesHolds_ = false;
 }
 
 void TerminalHost::suspend() {
@@ -352,6 +423,7 @@ Key TerminalHost::readKey() {
     // over it (a background job, a message) goes.
     if (byte == ctrlL && !decoder_.pending()) {
       clearok(curscr, TRUE);
+      cursesHolds_ = false;
       drawPage();
       refresh();
       continue;

@@ -9,9 +9,11 @@
 #include <string_view>
 #include <vector>
 
+#include "console/screen.hpp"
 #include "tests/support/process.hpp"
 #include "tests/support/pty_program.hpp"
 #include "tests/support/terminal_model.hpp"
+#include "tests/terminal/changing_pages.hpp"
 
 using namespace suite_test;
 
@@ -126,6 +128,115 @@ TEST(BytesOnAPty, NoColourSequenceAtAllUnderNoColor) {
       ASSERT_NE(bytes.find("\x1b[?1049l"), std::string::npos);  // it ended on the normal screen
       EXPECT_EQ(colourParameters(bytes).empty(), *setting != '\0');
     }
+  }
+}
+
+// What a cell of the page shows on a terminal of `colours`, as the model reads it back.
+ShownCell shownAs(const console::Cell& cell, int colours) {
+  static constexpr int ansi[8] = {0, 4, 2, 6, 1, 5, 3, 7};  // DOS numbers blue first
+  bool bright = cell.fg >= 8;
+  ShownCell shown;
+  shown.ch = cell.ch;
+  shown.fg = ansi[cell.fg & 7] + (bright && colours >= 16 ? 8 : 0);
+  shown.bg = ansi[cell.bg & 7];
+  shown.bold = bright && colours < 16;
+  shown.blink = cell.blink;
+  return shown;
+}
+
+// The cells where the terminal shows otherwise than the page, as "row,column" from 1.
+std::string cellsShownOtherwise(const TerminalModel& model, const console::Screen& page,
+                                int colours) {
+  std::string wrong;
+  for (int row = 1; row <= console::Screen::height; ++row)
+    for (int column = 1; column <= console::Screen::width; ++column)
+      if (!showsSame(model.at(row - 1, column - 1), shownAs(page.at(row, column), colours)))
+        wrong += " " + std::to_string(row) + "," + std::to_string(column);
+  return wrong;
+}
+
+struct Terminal {
+  const char* term;
+  int colours;
+};
+void PrintTo(const Terminal& terminal, std::ostream* out) {
+  *out << terminal.term;
+}
+
+class ChangingPages : public ::testing::TestWithParam<Terminal> {};
+
+PtyProgram changingPages(const std::vector<int>& pages, const char* term = "tmux-256color") {
+  std::vector<std::string> argv{builtProgram("changing_pages").string()};
+  for (int page : pages) argv.push_back(std::to_string(page));
+  return PtyProgram(argv, {{"PATH", "/usr/bin:/bin"}, {"TERM", term}});
+}
+
+// Only what changed goes out, yet every page shows whole: after each change, after a page
+// that goes back to what it was two pages before, after Ctrl-L has drawn it all afresh, and
+// after the same page again, which sends no cell at all.
+TEST_P(ChangingPages, EveryPageShowsWholeAndTheSamePageAgainSendsNoCell) {
+  const std::vector<int> pages{0, 1, 0, 2, 3, 0, 0};
+  constexpr size_t redrawBefore = 5;  // Ctrl-L just before this one
+  PtyProgram program = changingPages(pages, GetParam().term);
+  TerminalModel model;
+  auto expectShows = [&](int shown) {
+    console::Screen page;
+    changing_pages::draw(page, shown);
+    EXPECT_EQ(cellsShownOtherwise(model, page, GetParam().colours), "");
+    EXPECT_EQ(model.cursorRow(), page.row() - 1);
+    EXPECT_EQ(model.cursorColumn(), page.column() - 1);
+  };
+  for (size_t i = 0; i < pages.size(); ++i) {
+    SCOPED_TRACE("page " + std::to_string(i + 1) + " of the run");
+    if (i == redrawBefore) {
+      program.type("\x0c");
+      model.feed(program.readUntilQuiet().bytes);
+      expectShows(pages[i - 1]);
+    }
+    if (i > 0) program.type("n");
+    model.clearCounts();
+    model.feed(program.readUntilQuiet().bytes);
+    expectShows(pages[i]);
+    if (i > 0 && pages[i] == pages[i - 1]) {
+      EXPECT_EQ(std::accumulate(model.prints().begin(), model.prints().end(), 0), 0);
+    }
+  }
+  program.type("n");
+  EXPECT_EQ(program.wait().status, 0);
+  EXPECT_EQ(model.unknownSequences(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Terminals, ChangingPages,
+                         ::testing::Values(Terminal{"tmux-256color", 256}, Terminal{"screen", 8}),
+                         [](const auto& test) {
+                           return test.param.colours >= 16 ? std::string("SixteenColours")
+                                                           : std::string("EightColours");
+                         });
+
+// The bytes of a redraw (Ctrl-L) once the pages have been shown in turn.
+std::string redrawAfter(const std::vector<int>& pages) {
+  PtyProgram program = changingPages(pages);
+  program.readUntilQuiet();
+  for (size_t i = 1; i < pages.size(); ++i) {
+    program.type("n");
+    program.readUntilQuiet();
+  }
+  program.type("\x0c");
+  return program.readUntilQuiet().bytes;
+}
+
+// Whatever pages came before, curses holds just what a fresh start on the same page gives
+// it, the colours and attributes of blanks included (tmux-256color cannot erase in colour,
+// so each blank is sent with them): a redraw sends the very same bytes.
+TEST(BytesOnAPty, ARedrawAfterAnyPagesSendsWhatItSendsRightAfterAStart) {
+  for (const std::vector<int>& pages :
+       std::vector<std::vector<int>>{{0, 1}, {0, 1, 0}, {1, 0, 1}, {0, 2, 3}, {2, 3, 0, 1}}) {
+    std::string run;
+    for (int page : pages) run += std::to_string(page) + " ";
+    SCOPED_TRACE("pages " + run);
+    std::string fresh = redrawAfter({pages.back()});
+    ASSERT_FALSE(fresh.empty());
+    EXPECT_EQ(redrawAfter(pages), fresh);
   }
 }
 
