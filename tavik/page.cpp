@@ -1,24 +1,10 @@
 #include "tavik/page.hpp"
 
-#include <cmath>
-
-#include "console/colours.hpp"
-#include "console/format.hpp"
+#include "tavik/refusal_words.hpp"
 
 namespace tavik {
 
 using console::WriteConsole;
-
-void NewPage(WriteConsole& con) {
-  con.setBackground(console::colour::blue);
-  con.clear();
-}
-
-void ShowProgramTitle(WriteConsole& con) {
-  con.writeLine();
-  con.writeLine(" Tavik v1.7");
-  con.writeLine();
-}
 
 void Beep(WriteConsole& con) {
   con.tone(800, 50);
@@ -36,49 +22,19 @@ void PromptMoreData(WriteConsole& con) {
   con.waitEnter();
 }
 
-void RefuseEntry(WriteConsole& con, std::string_view message) {
-  Beep(con);
-  con.writeLine(message);
+void RefuseEntry(WriteConsole& con, const Refusal& refusal) {
+  RefuseEntryNoGap(con, refusal);
   con.writeLine();
 }
 
-// The longest length any screen makes of a frequency is this many feet over f: a frequency
-// so near 0 that it leaves the range of a double has no dimensions to show.
-constexpr double longestPerMhz = 984;
-
-double EnterFrequency(WriteConsole& con, std::string_view prompt) {
-  for (;;) {
-    con.write(prompt);
-    double frequency = con.readReal();
-    if (frequency >= 30)
-      RefuseEntry(con, " Entry error!  Must be < 30");
-    else if (frequency <= 0)
-      RefuseEntry(con, " Entry error!  Must be > 0");
-    else if (!std::isfinite(longestPerMhz / frequency))
-      RefuseEntry(con, " Entry error!  Too small");
-    else
-      return frequency;
-  }
+void RefuseEntryNoGap(WriteConsole& con, const Refusal& refusal) {
+  Beep(con);
+  con.writeLine(refusalMessage(refusal));
 }
 
 void EnterDesignFrequency(WriteConsole& con, DesignState& state) {
-  state.designFrequency = EnterFrequency(con, " Enter design frequency <mhz>: ");
-}
-
-void ShowFrequencyHeader(WriteConsole& con, const DesignState& state) {
-  con.writeLine();
-  con.write(" freq  : ");
-  con.writeReal(state.designFrequency, 3, 3);
-  con.writeLine(" mhz");
-  con.write(" lambda: ");
-  con.writeReal(state.wavelength, 3, 3);
-  con.writeLine(" meters");
-  con.writeLine();
-}
-
-std::string dimension(double feet, std::string_view feetText) {
-  return console::fixedReal(feet, 3, 2) + std::string(feetText) +
-         console::fixedReal(feet / 3.28, 3, 2) + " m>";
+  state.designFrequency = EnterNumber(
+      con, " Enter design frequency <mhz>: ", [](double mhz) { return frequencyRefusal(mhz); });
 }
 
 }  // namespace tavik

@@ -1,11 +1,13 @@
-// What every Tavik screen is made of: the blue page and its title line, the tone, the two
-// paging prompts, the design-frequency entry and its header, and the dimension lines.
+// What every Tavik screen asks with: the design state, the tone, the two paging prompts, the
+// refusal of an entry and the questions that ask until an entry is taken.
 #pragma once
 
-#include <string>
+#include <optional>
 #include <string_view>
 
 #include "console/write_console.hpp"
+#include "tavik/design_values.hpp"
+#include "tavik/page_frame.hpp"
 
 namespace tavik {
 
@@ -18,21 +20,31 @@ struct DesignState {
 // Every screen the menu runs.
 using ScreenProcedure = void (*)(console::WriteConsole& con, DesignState& state);
 
-void NewPage(console::WriteConsole& con);
-void ShowProgramTitle(console::WriteConsole& con);
 void Beep(console::WriteConsole& con);
 void PromptMainMenu(console::WriteConsole& con);
 void PromptMoreData(console::WriteConsole& con);
 
-// A refused entry: the tone, the message on a line of its own, and a blank line below it.
-void RefuseEntry(console::WriteConsole& con, std::string_view message);
+// A refused entry: the tone and the message on a line of its own; then a blank line, or the
+// question again on the very next row.
+void RefuseEntry(console::WriteConsole& con, const Refusal& refusal);
+void RefuseEntryNoGap(console::WriteConsole& con, const Refusal& refusal);
+using RefuseProcedure = void (*)(console::WriteConsole& con, const Refusal& refusal);
 
-// Asks with `prompt` until the frequency lies strictly between 0 and 30 MHz.
-double EnterFrequency(console::WriteConsole& con, std::string_view prompt);
+// Asks with `prompt` until `refusal` (double -> optional<Refusal>) has nothing against the
+// entry, which is returned; a refused entry is shown by `refuse`.
+template <class Check>
+double EnterNumber(console::WriteConsole& con, std::string_view prompt, Check refusal,
+                   RefuseProcedure refuse = RefuseEntry) {
+  for (;;) {
+    con.write(prompt);
+    const double entry = con.readReal();
+    const std::optional<Refusal> refused = refusal(entry);
+    if (!refused) return entry;
+    refuse(con, *refused);
+  }
+}
+
+// Asks for the design frequency until it lies strictly between 0 and 30 MHz.
 void EnterDesignFrequency(console::WriteConsole& con, DesignState& state);
-void ShowFrequencyHeader(console::WriteConsole& con, const DesignState& state);
-
-// "44.35 ft  <13.52 m>": feet as 3:2, `feetText`, metres (feet / 3.28) as 3:2, " m>".
-std::string dimension(double feet, std::string_view feetText = " ft  <");
 
 }  // namespace tavik

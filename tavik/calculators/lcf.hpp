@@ -2,6 +2,10 @@
 // the other two, entered in microhenries, picofarads and kilohertz.
 #pragma once
 
+#include <optional>
+
+#include "tavik/design_values.hpp"
+
 namespace tavik {
 
 inline constexpr double twoPi = 6.283185307;
@@ -25,5 +29,28 @@ inline double farads(double picofarads) {
 LcfFigures findL(double capacitance, double frequency);
 LcfFigures findC(double inductance, double frequency);
 LcfFigures findF(double inductance, double capacitance);
+
+// What is found, as the L C F menu offers it (1 to 3).
+enum class LcfSought { Inductance, Capacitance, Frequency };
+
+// The two entries in the order they are asked: C and F for L, L and F for C, L and C for F.
+struct LcfAnswers {
+  LcfSought sought;
+  double first;
+  double second;
+};
+
+struct LcfDesign {
+  LcfSought sought;
+  LcfFigures figures;  // the two entries shown back, and the one found
+};
+
+// The first entry on its own, as its question takes it: above 0, not so small that every
+// result would be infinite, and not so large that it cannot be shown back. Any first entry it
+// takes has seconds that give finite figures.
+std::optional<Refusal> lcfFirstEntryRefusal(LcfSought sought, double first);
+// A second entry that leaves a figure infinite is too large when the figure that shows it
+// back overflows, else too small for the first.
+Designed<LcfDesign> designLcf(const LcfAnswers& answers);
 
 }  // namespace tavik

@@ -1,74 +1,18 @@
 #include "tavik/calculators/quarter_wave_match.hpp"
 
-#include <cmath>
-
-#include "tavik/calculators/calculators.hpp"
-
 namespace tavik {
 
-using console::WriteConsole;
-
-namespace {
-
-constexpr long long anotherCalculation = 0;
-
-// The load; 0 leaves the screen.
-double EnterLoad(WriteConsole& con) {
-  for (;;) {
-    con.write(" Enter load impedance <Ω> [0 to quit]: ");
-    double load = con.readReal();
-    if (load >= 0) return load;
-    RefuseEntry(con, " Entry error!  Must be > 0");
-  }
+std::optional<Refusal> loadRefusal(double loadOhms) {
+  if (!(loadOhms > 0)) return Refusal{Answer::LoadImpedance, Fault::BelowLimit};
+  return std::nullopt;
 }
 
-// The source, refused too when the section's impedance would not be a number.
-double EnterSource(WriteConsole& con, double load) {
-  for (;;) {
-    con.write(" Enter source impedance <Ω>: ");
-    double source = con.readReal();
-    if (source <= 0)
-      RefuseEntry(con, " Entry error!  Must be > 0");
-    else if (!std::isfinite(matchingImpedance(load, source)))
-      RefuseEntry(con, " Entry error!  Too large");
-    else
-      return source;
-  }
-}
-
-void ShowImpedance(WriteConsole& con, std::string_view label, double ohms) {
-  con.write(label);
-  con.writeReal(ohms, 4, 2);
-  con.writeLine(" Ω");
-}
-
-}  // namespace
-
-void QuarterWaveMatchScreen(WriteConsole& con, DesignState&) {
-  for (;;) {
-    NewPage(con);
-    ShowProgramTitle(con);
-    con.writeLine(" Quarter Wave Matching Section");
-    con.writeLine();
-    con.writeLine(" Formula used: Zt = sqrt(Zo * Zl)");
-    con.writeLine();
-    double load = EnterLoad(con);
-    if (load == 0) return;
-    double source = EnterSource(con, load);
-    double transformer = matchingImpedance(load, source);
-
-    con.writeLine();
-    ShowImpedance(con, " Source <Zo> = ", source);
-    ShowImpedance(con, " Load   <Zl> = ", load);
-    ShowImpedance(con, " Xfmr   <Zt> = ", transformer);
-    con.writeLine();
-    con.writeLine();
-    con.writeLine(" <0> Another calculation");
-    con.writeLine(" <9> Return to Main Menu");
-    con.writeLine();
-    con.write(" Selection: ");
-    if (con.readWhole() != anotherCalculation) return;
-  }
+Designed<MatchingDesign> designMatchingSection(const MatchingAnswers& answers) {
+  if (std::optional<Refusal> refusal = loadRefusal(answers.load)) return *refusal;
+  if (!(answers.source > 0)) return Refusal{Answer::SourceImpedance, Fault::BelowLimit};
+  const double transformer = matchingImpedance(answers.load, answers.source);
+  if (!std::isfinite(transformer)) return Refusal{Answer::SourceImpedance, Fault::TooLarge};
+  return MatchingDesign{answers.source, answers.load, transformer};
 }
 
 }  // namespace tavik

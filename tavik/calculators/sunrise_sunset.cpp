@@ -2,13 +2,9 @@
 
 #include <cmath>
 #include <numbers>
-#include <string_view>
-
-#include "tavik/calculators/calculators.hpp"
+#include <utility>
 
 namespace tavik {
-
-using console::WriteConsole;
 
 namespace {
 
@@ -25,37 +21,19 @@ int timeOfDay(double angle) {
   return 100 * (minutes / 60) + minutes % 60;
 }
 
-// Each question with its limits: above `high`, or below `low` (at `low` too where it is not
-// accepted), it is refused with its message.
-struct Entry {
-  std::string_view prompt;
+// Each answer with its limits: above `high`, or below `low` (at `low` too where it is not
+// taken), it is refused.
+struct Limits {
+  Answer answer;
   double high;
-  std::string_view tooHigh;
   double low;
-  bool lowAccepted;
-  std::string_view tooLow;
+  bool lowTaken;
 };
-constexpr Entry entries[] = {
-    {" Enter north latitude in decimal degrees: ", 90, " Entry error!  Must be <= 90", -90, true,
-     " Entry error!  Must be > -90"},
-    {" Enter west longitude in decimal degrees: ", 180, " Entry error!  Must be <= 180", -180, true,
-     " Entry error!  Must be > -180"},
-    {" Enter day number <1 to 365>            : ", 365, " Entry error!  Must be <= 365", 0, false,
-     " Entry error!  Must be >= 1"},
+constexpr Limits limits[] = {
+    {Answer::Latitude, 90, -90, true},
+    {Answer::Longitude, 180, -180, true},
+    {Answer::DayNumber, 365, 0, false},
 };
-
-double Enter(WriteConsole& con, const Entry& entry) {
-  for (;;) {
-    con.write(entry.prompt);
-    double value = con.readReal();
-    if (value > entry.high)
-      RefuseEntry(con, entry.tooHigh);
-    else if (value < entry.low || (value == entry.low && !entry.lowAccepted))
-      RefuseEntry(con, entry.tooLow);
-    else
-      return value;
-  }
-}
 
 }  // namespace
 
@@ -84,35 +62,22 @@ std::optional<SunTimes> sunriseSunset(double northLatitude, double westLongitude
   return SunTimes{timeOfDay(((a + h) + lambda) + pi), timeOfDay(((a - h) + lambda) + pi)};
 }
 
-void SunriseSunsetScreen(WriteConsole& con, DesignState&) {
-  do {
-    NewPage(con);
-    ShowProgramTitle(con);
-    con.writeLine(" QF8LS Sunrise / Sunset Calculations");
-    con.writeLine();
-    const double latitude = Enter(con, entries[0]);
-    const double longitude = Enter(con, entries[1]);
-    const double day = Enter(con, entries[2]);
+std::optional<Refusal> sunriseEntryRefusal(Answer answer, double value) {
+  for (const Limits& entry : limits) {
+    if (entry.answer != answer) continue;
+    if (!(value <= entry.high)) return Refusal{answer, Fault::AboveLimit};
+    if (!(value > entry.low || (value == entry.low && entry.lowTaken)))
+      return Refusal{answer, Fault::BelowLimit};
+  }
+  return std::nullopt;
+}
 
-    if (std::optional<SunTimes> times = sunriseSunset(latitude, longitude, day)) {
-      con.writeLine();
-      con.write(" SunRise = ");
-      con.writeWhole(times->sunrise);
-      con.writeLine(" UTC");
-      con.write(" SunSet  = ");
-      con.writeWhole(times->sunset);
-      con.writeLine(" UTC");
-    } else {
-      Beep(con);
-      con.writeLine();
-      con.writeLine(" No sunrise/sunset exist for data entered!");
-    }
-    con.writeLine();
-    con.writeLine(" <0> another calculation");
-    con.writeLine(" <9> return to Main Menu");
-    con.writeLine();
-    con.write(" Selection: ");
-  } while (con.readWhole() == 0);
+Designed<SunriseSunsetDesign> designSunriseSunset(const SunriseSunsetAnswers& answers) {
+  for (auto [answer, value] :
+       {std::pair{Answer::Latitude, answers.latitude},
+        std::pair{Answer::Longitude, answers.longitude}, std::pair{Answer::DayNumber, answers.day}})
+    if (std::optional<Refusal> refusal = sunriseEntryRefusal(answer, value)) return *refusal;
+  return SunriseSunsetDesign{sunriseSunset(answers.latitude, answers.longitude, answers.day)};
 }
 
 }  // namespace tavik

@@ -3,6 +3,8 @@
 
 #include <optional>
 
+#include "tavik/design_values.hpp"
+
 namespace tavik {
 
 // Times of day as hours * 100 + minutes: 931 for 09:31, 32 for 00:32.
@@ -19,5 +21,19 @@ std::optional<SunTimes> sunriseSunset(double northLatitude, double westLongitude
 // would move the times by 12 hours); a divisor of exactly zero takes the limit: pi/2 with
 // the sign of the numerator, 0 when both are 0.
 double quotientArctangent(double numerator, double divisor);
+
+struct SunriseSunsetAnswers {
+  double latitude;   // degrees north, -90 to 90
+  double longitude;  // degrees west, -180 to 180
+  double day;        // above 0, up to 365
+};
+
+struct SunriseSunsetDesign {
+  std::optional<SunTimes> times;  // none: no sunrise or sunset that day
+};
+
+// Each of the three answers is checked on its own, as its question takes it.
+std::optional<Refusal> sunriseEntryRefusal(Answer answer, double value);
+Designed<SunriseSunsetDesign> designSunriseSunset(const SunriseSunsetAnswers& answers);
 
 }  // namespace tavik

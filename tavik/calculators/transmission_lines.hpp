@@ -3,7 +3,10 @@
 #pragma once
 
 #include <cmath>
+#include <iterator>
 #include <string_view>
+
+#include "tavik/design_values.hpp"
 
 namespace tavik {
 
@@ -38,5 +41,32 @@ inline double wavelengthFeet(double frequencyMhz) {
 inline double electricalLengthFeet(double wavelengthFeet, double fraction, double velocityFactor) {
   return (wavelengthFeet * fraction) * velocityFactor;
 }
+
+struct OpenWireDesign {
+  double impedance;                             // ohms
+  WireSpacing spacings[std::size(wireGauges)];  // in the order of wireGauges
+};
+
+// An impedance above 0 whose spacings are all numbers: beyond some 84000 ohms the
+// exponential leaves the range of a double.
+Designed<OpenWireDesign> designOpenWireLine(double impedanceOhms);
+
+enum class WaveFraction { Quarter, Half };
+
+struct ElectricalLengthAnswers {
+  WaveFraction fraction;
+  double frequency;       // MHz, a design frequency
+  double velocityFactor;  // 0.1 to 1.0
+};
+
+struct ElectricalLengthDesign {
+  WaveFraction fraction;
+  double frequency;  // MHz
+  double velocityFactor;
+  Dimension wavelength;  // in free space
+  Dimension length;
+};
+
+Designed<ElectricalLengthDesign> designElectricalLength(const ElectricalLengthAnswers& answers);
 
 }  // namespace tavik

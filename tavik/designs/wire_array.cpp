@@ -1,51 +1,43 @@
 #include "tavik/designs/wire_array.hpp"
 
-#include <string>
+#include <span>
 
 namespace tavik {
 
-std::vector<double> lengthsFeet(const WireArray& design, double frequency) {
-  std::vector<double> feet;
-  for (const Length& length : design.lengths)
-    feet.push_back(length.numerator / frequency * length.factor);
-  return feet;
-}
+namespace {
 
-void WireArrayScreen(console::WriteConsole& con, DesignState& state, const WireArray& design) {
-  NewPage(con);
-  ShowProgramTitle(con);
-  con.writeLine(design.title);
-  con.writeLine();
-  EnterDesignFrequency(con, state);
+// A length of (numerator / f) x factor feet.
+struct LengthFormula {
+  double numerator;
+  double factor = 1;
+};
 
-  state.wavelength = 300 / state.designFrequency;
-  std::vector<double> feet = lengthsFeet(design, state.designFrequency);
+constexpr LengthFormula zepp[] = {{984, 0.64}};
+constexpr LengthFormula threeHalfWaves[] = {{468}, {234}, {234}};
+constexpr LengthFormula lazyH[] = {{413}, {119}};
+constexpr LengthFormula zlSpecial[] = {{447.3}, {475.7}, {119.3}};
+constexpr LengthFormula bobtailCurtain[] = {{473}, {225}};
+constexpr LengthFormula bruceArray[] = {{234}, {234}};
+constexpr LengthFormula sterbaCurtain[] = {{234}, {468}, {468}};
+// A, and the vertical spacing.
+constexpr LengthFormula dipoleCurtain[] = {{234}, {468}};
+// A and B per side, and the spacing.
+constexpr LengthFormula twoElementQuad[] = {{250}, {262}, {984, 0.2}};
 
-  NewPage(con);
-  ShowProgramTitle(con);
-  con.writeLine(design.title);
-  ShowFrequencyHeader(con, state);
-  for (int i = 0; i < design.extraBlankLines; ++i) con.writeLine();
-  for (std::string_view row : design.drawing) con.writeLine(row);
-  con.writeLine();
-  for (size_t i = 0; i < design.lengths.size(); ++i) {
-    const Length& length = design.lengths[i];
-    con.writeLine(std::string(length.label) + dimension(feet[i], length.feetText) +
-                  std::string(length.after));
-  }
-  for (std::string_view line : design.notes) con.writeLine(line);
-  if (design.continuationTitle.empty()) {
-    PromptMainMenu(con);
-    return;
-  }
-  PromptMoreData(con);
+// In the order of WireArrayName.
+constexpr std::span<const LengthFormula> lengthFormulas[wireArrayCount] = {
+    zepp,       threeHalfWaves, lazyH,         zlSpecial,      bobtailCurtain,
+    bruceArray, sterbaCurtain,  dipoleCurtain, twoElementQuad,
+};
 
-  NewPage(con);
-  ShowProgramTitle(con);
-  con.writeLine(design.continuationTitle);
-  con.writeLine();
-  for (std::string_view line : design.continuation) con.writeLine(line);
-  PromptMainMenu(con);
+}  // namespace
+
+Designed<WireArrayDesign> designWireArray(WireArrayName array, double frequencyMhz) {
+  if (std::optional<Refusal> refusal = frequencyRefusal(frequencyMhz)) return *refusal;
+  WireArrayDesign design{array, frequencyMhz, 300 / frequencyMhz, {}};
+  for (const LengthFormula& length : lengthFormulas[static_cast<int>(array)])
+    design.lengths.push_back(dimensionOf(length.numerator / frequencyMhz * length.factor));
+  return design;
 }
 
 }  // namespace tavik

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <variant>
 
 #include "console/format.hpp"
 #include "tavik/designs/designs.hpp"
@@ -17,16 +18,20 @@ std::string twoPlaces(double value) {
   return console::fixedReal(value, 3, 2);
 }
 
+LogPeriodicDesign designFor(double lowest, double highest) {
+  return std::get<LogPeriodicDesign>(designLogPeriodic({lowest, highest}));
+}
+
 TEST(LogPeriodic, FiguresFrom14To21_45MHz) {
-  LogPeriodicDesign d = designLogPeriodic(14, 21.45);
+  LogPeriodicDesign d = designFor(14, 21.45);
   EXPECT_DOUBLE_EQ(d.designFrequency, 13.3);
   const char* const halves[] = {"12.14", "13.48", "14.98", "16.65", "18.50"};
   for (int i = 0; i < 5; ++i) EXPECT_EQ(twoPlaces(d.elementFeet[i] / 2), halves[i]) << i;
   const char* const spacings[] = {"2.70", "3.00", "3.33", "3.70"};
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(twoPlaces(d.spacingFeet[i]), spacings[i]) << i;
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(twoPlaces(d.spacings[i].feet), spacings[i]) << i;
   EXPECT_EQ(twoPlaces(d.operatingBandwidth), "1.61");
   EXPECT_EQ(twoPlaces(d.structureBandwidth), "2.02");
-  EXPECT_EQ(twoPlaces(d.arrayLengthFeet), "12.72");
+  EXPECT_EQ(twoPlaces(d.arrayLength.feet), "12.72");
   EXPECT_EQ(twoPlaces(d.lineImpedance), "570.77");
   EXPECT_EQ(twoPlaces(d.lineSpacingInches), "4.96");
   EXPECT_EQ(twoPlaces(d.lineSpacingCm), "12.59");
@@ -34,12 +39,12 @@ TEST(LogPeriodic, FiguresFrom14To21_45MHz) {
 
 // The highest frequency changes the bandwidths only.
 TEST(LogPeriodic, TheHighestFrequencyMovesOnlyTheBandwidths) {
-  LogPeriodicDesign a = designLogPeriodic(14, 21.45), b = designLogPeriodic(14, 29);
+  LogPeriodicDesign a = designFor(14, 21.45), b = designFor(14, 29);
   EXPECT_NE(a.operatingBandwidth, b.operatingBandwidth);
   EXPECT_NE(a.structureBandwidth, b.structureBandwidth);
   for (int i = 0; i < 5; ++i) EXPECT_EQ(a.elementFeet[i], b.elementFeet[i]);
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(a.spacingFeet[i], b.spacingFeet[i]);
-  EXPECT_EQ(a.arrayLengthFeet, b.arrayLengthFeet);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(a.spacings[i].feet, b.spacings[i].feet);
+  EXPECT_EQ(a.arrayLength.feet, b.arrayLength.feet);
   EXPECT_EQ(a.lineImpedance, b.lineImpedance);
   EXPECT_EQ(a.lineSpacingInches, b.lineSpacingInches);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <variant>
 
 #include "console/format.hpp"
 #include "tavik/designs/designs.hpp"
@@ -24,7 +25,7 @@ TEST(Rhombic, Figures) {
       {14.2, 90, "34.648", "10.563", "0.0", "180.0", "17.324", "5.282"},
   };
   for (const Case& c : cases) {
-    RhombicDesign d = designRhombic(c.frequency, c.waveAngle);
+    RhombicDesign d = std::get<RhombicDesign>(designRhombic({c.frequency, c.waveAngle}));
     EXPECT_EQ(fixedReal(d.wavelength, 3, 3), "21.127");
     EXPECT_EQ(fixedReal(d.legFeet, 3, 3), c.legFeet) << c.waveAngle;
     EXPECT_EQ(fixedReal(d.legMetres, 3, 3), c.legMetres) << c.waveAngle;

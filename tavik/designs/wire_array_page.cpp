@@ -1,6 +1,9 @@
-// The nine wire arrays of the main menu, each a description drawn by WireArrayScreen.
-#include "tavik/designs/designs.hpp"
-#include "tavik/designs/wire_array.hpp"
+#include "tavik/designs/wire_array_page.hpp"
+
+#include <span>
+#include <string>
+
+#include "tavik/page_frame.hpp"
 
 namespace tavik {
 
@@ -8,15 +11,33 @@ using console::WriteConsole;
 
 namespace {
 
+// A dimension line: label, the length in feet, `feetText`, the length in metres, " m>",
+// then `after`.
+struct DimensionLine {
+  std::string_view label;
+  std::string_view feetText = " ft  <";
+  std::string_view after = {};
+};
+
+struct WireArray {
+  std::string_view title;
+  int extraBlankLines;  // between the header and the drawing
+  std::span<const std::string_view> drawing;
+  std::span<const DimensionLine> lines;     // one for each length of the design
+  std::span<const std::string_view> notes;  // after the dimension lines; "" is a blank line
+  std::string_view continuationTitle;       // none when empty
+  std::span<const std::string_view> continuation;
+};
+
 // Menu 0.
 constexpr std::string_view zeppDrawing[] = {
     "   o────────<A>────────┐ ┌────────<A>────────o",
     "                      feed",
 };
-constexpr Length zeppLengths[] = {{" Dimensions: A = ", 984, 0.64}};
+constexpr DimensionLine zeppLines[] = {{" Dimensions: A = "}};
 constexpr std::string_view zeppNotes[] = {""};
 constexpr WireArray extendedDoubleZepp{
-    " Extended Double Zepp Design", 2, zeppDrawing, zeppLengths, zeppNotes, {}, {}};
+    " Extended Double Zepp Design", 2, zeppDrawing, zeppLines, zeppNotes, {}, {}};
 
 // Menu 1.
 constexpr std::string_view threeHalfWavesDrawing[] = {
@@ -27,10 +48,10 @@ constexpr std::string_view threeHalfWavesDrawing[] = {
     "                  │ │                 │ │",
     "                  └─┘                 └─┘",
 };
-constexpr Length threeHalfWavesLengths[] = {
-    {" Dimensions:  A = ", 468},
-    {"              B = ", 234},
-    {"              C = ", 234, 1, " ft  <", " <see below>"},
+constexpr DimensionLine threeHalfWavesLines[] = {
+    {" Dimensions:  A = "},
+    {"              B = "},
+    {"              C = ", " ft  <", " <see below>"},
 };
 constexpr std::string_view threeHalfWavesNotes[] = {
     "",
@@ -54,7 +75,7 @@ constexpr std::string_view threeHalfWavesContinuation[] = {
 constexpr WireArray threeHalfWaves{" Three Half Waves in Phase Design",
                                    1,
                                    threeHalfWavesDrawing,
-                                   threeHalfWavesLengths,
+                                   threeHalfWavesLines,
                                    threeHalfWavesNotes,
                                    " Three Half Waves cont.",
                                    threeHalfWavesContinuation};
@@ -71,9 +92,9 @@ constexpr std::string_view lazyHDrawing[] = {
     "                      / \\",
     "    o───────<A>───────┘ └───────<A>───────o",
 };
-constexpr Length lazyHLengths[] = {
-    {" Dimensions: A = ", 413},
-    {"             B = ", 119, 1, " ft  <", " <see below>"},
+constexpr DimensionLine lazyHLines[] = {
+    {" Dimensions: A = "},
+    {"             B = ", " ft  <", " <see below>"},
 };
 constexpr std::string_view lazyHNotes[] = {
     "",
@@ -93,7 +114,7 @@ constexpr std::string_view lazyHContinuation[] = {
     "",
 };
 constexpr WireArray lazyH{
-    " W8JK or Lazy H Design", 0, lazyHDrawing, lazyHLengths, lazyHNotes, " W8JK array cont.",
+    " W8JK or Lazy H Design", 0, lazyHDrawing, lazyHLines, lazyHNotes, " W8JK array cont.",
     lazyHContinuation};
 
 // Menu 3.
@@ -110,10 +131,10 @@ constexpr std::string_view zlSpecialDrawing[] = {
     "  ∙   ┌────────────────┘feed└───────────────┐",
     "  ∙   └─────────────────<B>─────────────────┘",
 };
-constexpr Length zlSpecialLengths[] = {
-    {" Dimensions : A = ", 447.3},
-    {"              B = ", 475.7},
-    {"              C = ", 119.3},
+constexpr DimensionLine zlSpecialLines[] = {
+    {" Dimensions : A = "},
+    {"              B = "},
+    {"              C = "},
 };
 constexpr std::string_view zlSpecialContinuation[] = {
     " The array is two folded dipoles spaced 1/8 wavelength apart and fed 135",
@@ -127,7 +148,7 @@ constexpr std::string_view zlSpecialContinuation[] = {
 constexpr WireArray zlSpecial{" ZL-Special <HB9CV> Design",
                               0,
                               zlSpecialDrawing,
-                              zlSpecialLengths,
+                              zlSpecialLines,
                               {},
                               " ZL-Special <HB9CV> cont.",
                               zlSpecialContinuation};
@@ -145,9 +166,9 @@ constexpr std::string_view bobtailDrawing[] = {
     "  o                     o                     o",
     " <1>                  <feed>                 <2>",
 };
-constexpr Length bobtailLengths[] = {
-    {" Dimensions: A = ", 473},
-    {"             B = ", 225},
+constexpr DimensionLine bobtailLines[] = {
+    {" Dimensions: A = "},
+    {"             B = "},
 };
 constexpr std::string_view bobtailNotes[] = {
     "             Ends 1 and 2 are insulated from ground.",
@@ -174,7 +195,7 @@ constexpr std::string_view bobtailContinuation[] = {
 constexpr WireArray bobtailCurtain{" Bobtail Curtain Design",
                                    0,
                                    bobtailDrawing,
-                                   bobtailLengths,
+                                   bobtailLines,
                                    bobtailNotes,
                                    " Bobtail Curtain Design cont.",
                                    bobtailContinuation};
@@ -192,9 +213,9 @@ constexpr std::string_view bruceDrawing[] = {
     "      o                  └───────┐  ┌───────┘                  o",
     "                                 feed",
 };
-constexpr Length bruceLengths[] = {
-    {" Dimensions: A = ", 234},
-    {"             B = ", 234},
+constexpr DimensionLine bruceLines[] = {
+    {" Dimensions: A = "},
+    {"             B = "},
 };
 constexpr std::string_view bruceNotes[] = {"             Array may be extended on both ends."};
 constexpr std::string_view bruceContinuation[] = {
@@ -204,9 +225,9 @@ constexpr std::string_view bruceContinuation[] = {
     " The preferred feed is a 1/4 wave matching stub at the center of the",
     " lower middle section.",
 };
-constexpr WireArray bruceArray{" Bruce Array Design", 0,          bruceDrawing,
-                               bruceLengths,          bruceNotes, " Bruce Array cont.",
-                               bruceContinuation};
+constexpr WireArray bruceArray{
+    " Bruce Array Design", 0, bruceDrawing, bruceLines, bruceNotes, " Bruce Array cont.",
+    bruceContinuation};
 
 // Menu 6.
 constexpr std::string_view sterbaDrawing[] = {
@@ -222,10 +243,10 @@ constexpr std::string_view sterbaDrawing[] = {
     " └──────────┘ └───────────────────────┘ └───────────────────────┘ └──────────┘",
     "                                     feed",
 };
-constexpr Length sterbaLengths[] = {
-    {" Dimensions: A = ", 234},
-    {"             B = ", 468},
-    {"             C = ", 468},
+constexpr DimensionLine sterbaLines[] = {
+    {" Dimensions: A = "},
+    {"             B = "},
+    {"             C = "},
 };
 constexpr std::string_view sterbaContinuation[] = {
     " The Sterba curtain combines collinear and parallel elements with 1/2",
@@ -240,7 +261,7 @@ constexpr std::string_view sterbaContinuation[] = {
     " winter.",
 };
 constexpr WireArray sterbaCurtain{
-    " Sterba Curtain Design", 0, sterbaDrawing, sterbaLengths, {}, " Sterba Curtain cont.",
+    " Sterba Curtain Design", 0, sterbaDrawing, sterbaLines, {}, " Sterba Curtain cont.",
     sterbaContinuation};
 
 // Menu 7.
@@ -257,9 +278,9 @@ constexpr std::string_view curtainDrawing[] = {
     "                     │                                      │",
     "   o───────<A>───────┴───────<A>───────o  o───────<A>───────┴───────<A>───────o",
 };
-constexpr Length curtainLengths[] = {
-    {" Dimensions: A = ", 234},
-    {"             Vertical spacing is 1/2 wavelength = ", 468},
+constexpr DimensionLine curtainLines[] = {
+    {" Dimensions: A = "},
+    {"             Vertical spacing is 1/2 wavelength = "},
 };
 constexpr std::string_view curtainNotes[] = {
     "             Horizontal spacing <end-to-end> = 2 to 3 inches"};
@@ -279,7 +300,7 @@ constexpr std::string_view curtainContinuation[] = {
 constexpr WireArray dipoleCurtain{" 2 x 2 Dipole Curtain Design",
                                   0,
                                   curtainDrawing,
-                                  curtainLengths,
+                                  curtainLines,
                                   curtainNotes,
                                   " Curtain array cont.",
                                   curtainContinuation};
@@ -298,42 +319,58 @@ constexpr std::string_view quadDrawing[] = {
     "  └──────────┐ ┌───────────┘",
     "            feed",
 };
-constexpr Length quadLengths[] = {
-    {" Dimensions : A = ", 250, 1, " ft per side  <"},
-    {"              B = ", 262, 1, " ft per side  <"},
-    {"    Spacing : ", 984, 0.2},
+constexpr DimensionLine quadLines[] = {
+    {" Dimensions : A = ", " ft per side  <"},
+    {"              B = ", " ft per side  <"},
+    {"    Spacing : "},
 };
 constexpr WireArray twoElementQuad{
-    " Two Element Quad Design", 0, quadDrawing, quadLengths, {}, {}, {}};
+    " Two Element Quad Design", 0, quadDrawing, quadLines, {}, {}, {}};
+
+// In the order of WireArrayName.
+constexpr const WireArray* wireArrays[wireArrayCount] = {
+    &extendedDoubleZepp, &threeHalfWaves, &lazyH,         &zlSpecial,      &bobtailCurtain,
+    &bruceArray,         &sterbaCurtain,  &dipoleCurtain, &twoElementQuad,
+};
+
+const WireArray& described(WireArrayName array) {
+  return *wireArrays[static_cast<int>(array)];
+}
 
 }  // namespace
 
-void ExtendedDoubleZeppScreen(WriteConsole& con, DesignState& state) {
-  WireArrayScreen(con, state, extendedDoubleZepp);
+std::string_view wireArrayTitle(WireArrayName array) {
+  return described(array).title;
 }
-void ThreeHalfWavesScreen(WriteConsole& con, DesignState& state) {
-  WireArrayScreen(con, state, threeHalfWaves);
+
+void WireArrayPage(WriteConsole& con, const WireArrayDesign& design) {
+  const WireArray& array = described(design.array);
+  NewPage(con);
+  ShowProgramTitle(con);
+  con.writeLine(array.title);
+  ShowFrequencyHeader(con, design.frequency, design.wavelength);
+  for (int i = 0; i < array.extraBlankLines; ++i) con.writeLine();
+  for (std::string_view row : array.drawing) con.writeLine(row);
+  con.writeLine();
+  for (size_t i = 0; i < array.lines.size(); ++i) {
+    const DimensionLine& line = array.lines[i];
+    con.writeLine(std::string(line.label) + dimension(design.lengths.at(i), line.feetText) +
+                  std::string(line.after));
+  }
+  for (std::string_view line : array.notes) con.writeLine(line);
 }
-void LazyHScreen(WriteConsole& con, DesignState& state) {
-  WireArrayScreen(con, state, lazyH);
+
+bool hasContinuationPage(WireArrayName array) {
+  return !described(array).continuationTitle.empty();
 }
-void ZlSpecialScreen(WriteConsole& con, DesignState& state) {
-  WireArrayScreen(con, state, zlSpecial);
-}
-void BobtailCurtainScreen(WriteConsole& con, DesignState& state) {
-  WireArrayScreen(con, state, bobtailCurtain);
-}
-void BruceArrayScreen(WriteConsole& con, DesignState& state) {
-  WireArrayScreen(con, state, bruceArray);
-}
-void SterbaCurtainScreen(WriteConsole& con, DesignState& state) {
-  WireArrayScreen(con, state, sterbaCurtain);
-}
-void DipoleCurtainScreen(WriteConsole& con, DesignState& state) {
-  WireArrayScreen(con, state, dipoleCurtain);
-}
-void TwoElementQuadScreen(WriteConsole& con, DesignState& state) {
-  WireArrayScreen(con, state, twoElementQuad);
+
+void WireArrayContinuationPage(WriteConsole& con, WireArrayName array) {
+  const WireArray& notes = described(array);
+  NewPage(con);
+  ShowProgramTitle(con);
+  con.writeLine(notes.continuationTitle);
+  con.writeLine();
+  for (std::string_view line : notes.continuation) con.writeLine(line);
 }
 
 }  // namespace tavik

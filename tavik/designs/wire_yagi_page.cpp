@@ -1,20 +1,15 @@
-// The QZ4N three-element wire Yagi (menu 10) and the short Yagi built from it (menu 11).
+#include "tavik/designs/wire_yagi_page.hpp"
+
 #include <string>
 #include <string_view>
 
-#include "tavik/designs/designs.hpp"
+#include "tavik/page_frame.hpp"
 
 namespace tavik {
 
 using console::WriteConsole;
 
 namespace {
-
-constexpr std::string_view wireYagiTitle = " 3 Element QZ4N Wire Yagi Design";
-
-// QZ4N: every length a fixed fraction of the wavelength in feet (984 / f).
-constexpr double directorFraction = 0.469, drivenFraction = 0.4896, reflectorFraction = 0.498,
-                 spacingFraction = 0.15;
 
 // Director on top, the driven element split by its feed gap, the reflector below.
 constexpr std::string_view wireYagiDrawing[] = {
@@ -44,8 +39,6 @@ constexpr std::string_view wireYagiNotes[] = {
     " loading.  Their design parameters are given under the menu selection",
     " 3 Element Short Yagi.",
 };
-
-constexpr std::string_view shortYagiTitle = " 3 Element Short Yagi Design";
 
 constexpr std::string_view shortYagiText[] = {
     " The elements are cut from #14 copper-weld wire by the QZ4N equations,",
@@ -91,55 +84,42 @@ constexpr std::string_view shortYagiNotes[] = {
 
 }  // namespace
 
-void WireYagiScreen(WriteConsole& con, DesignState& state) {
+void WireYagiPage(WriteConsole& con, const WireYagiDesign& d) {
   NewPage(con);
   ShowProgramTitle(con);
   con.writeLine(wireYagiTitle);
-  con.writeLine();
-  EnterDesignFrequency(con, state);
-
-  state.wavelength = 300 / state.designFrequency;
-  double wavelengthFeet = 984 / state.designFrequency;
-  double reflector = reflectorFraction * wavelengthFeet;
-  double driven = drivenFraction * wavelengthFeet;
-  double director = directorFraction * wavelengthFeet;
-  double spacing = spacingFraction * wavelengthFeet;
-
-  NewPage(con);
-  ShowProgramTitle(con);
-  con.writeLine(wireYagiTitle);
-  ShowFrequencyHeader(con, state);
+  ShowFrequencyHeader(con, d.frequency, d.wavelength);
   for (std::string_view row : wireYagiDrawing) con.writeLine(row);
   con.writeLine();
-  con.writeLine(" Dimensions: Director       = " + dimension(director));
-  con.writeLine("             Driven Element = " + dimension(driven));
-  con.writeLine("             Reflector      = " + dimension(reflector));
-  con.writeLine("             Spacing        = " + dimension(spacing));
-  PromptMoreData(con);
+  con.writeLine(" Dimensions: Director       = " + dimension(d.director));
+  con.writeLine("             Driven Element = " + dimension(d.driven));
+  con.writeLine("             Reflector      = " + dimension(d.reflector));
+  con.writeLine("             Spacing        = " + dimension(d.spacing));
+}
 
+void WireYagiNotesPage(WriteConsole& con) {
   NewPage(con);
   ShowProgramTitle(con);
   con.writeLine(" 3 Element QZ4N Wire Yagi cont.");
   con.writeLine();
   for (std::string_view line : wireYagiNotes) con.writeLine(line);
-  PromptMainMenu(con);
 }
 
-void ShortYagiScreen(WriteConsole& con, DesignState&) {
+void ShortYagiPage(WriteConsole& con) {
   NewPage(con);
   ShowProgramTitle(con);
-  con.writeLine(shortYagiTitle);
+  con.writeLine(" 3 Element Short Yagi Design");
   con.writeLine();
   for (std::string_view line : shortYagiText) con.writeLine(line);
   con.writeLine();
   con.writeLine();
   for (std::string_view row : shortYagiDrawing) con.writeLine(row);
-  PromptMoreData(con);
+}
 
+void ShortYagiNotesPage(WriteConsole& con) {
   NewPage(con);
   ShowProgramTitle(con);
   for (std::string_view line : shortYagiNotes) con.writeLine(line);
-  PromptMainMenu(con);
 }
 
 }  // namespace tavik
