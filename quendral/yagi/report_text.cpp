@@ -1,9 +1,10 @@
 #include "quendral/yagi/report_text.hpp"
 
 #include <array>
-#include <charconv>
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 
 #include "console/format.hpp"
@@ -14,12 +15,6 @@ namespace quendral {
 namespace {
 
 constexpr int lineWidth = console::PrintTarget::lineWidth;
-
-bool isAscii(std::string_view text) {
-  for (char c : text)
-    if (static_cast<unsigned char>(c) >= 0x80) return false;
-  return true;
-}
 
 // The texts of the whole numbers that a report prints most: element and director numbers,
 // element counts.
@@ -36,15 +31,28 @@ const std::string* wholeNumberText(float number) {
 
 }  // namespace
 
+// Into a buffer that only grows, so that ten thousand reports in turn take it as it is.
+void PrintedLines::append(std::string_view text) {
+  if (size_ + text.size() > buffer_.size()) buffer_.resize(2 * (size_ + text.size()));
+  std::memcpy(buffer_.data() + size_, text.data(), text.size());
+  size_ += text.size();
+}
+
+void PrintedLines::appendBlanks(size_t count) {
+  if (size_ + count > buffer_.size()) buffer_.resize(2 * (size_ + count));
+  std::memset(buffer_.data() + size_, ' ', count);
+  size_ += count;
+}
+
 void PrintedLines::put(std::u32string_view text) {
   for (char32_t c : text) {
-    text_ += console::encodeUtf8(c);
+    append(console::encodeUtf8(c));
     if (++column_ > lineWidth) endLine();
   }
 }
 
 void PrintedLines::endLine() {
-  text_ += '\n';
+  append("\n");
   column_ = 1;
 }
 
@@ -53,15 +61,16 @@ void PrintedLines::putAscii(std::string_view text) {
   while (!text.empty()) {
     size_t room = static_cast<size_t>(lineWidth + 1 - column_);
     size_t taken = std::min(text.size(), room);
-    text_.append(text.data(), taken);
+    append(text.substr(0, taken));
     column_ += static_cast<int>(taken);
     text.remove_prefix(taken);
     if (column_ > lineWidth) endLine();
   }
 }
 
-void PrintedLines::add(std::string_view text, bool& endsLine) {
-  endsLine = true;
+// As console::PrintTarget prints a text: on the next line when it does not fit the rest of this
+// one.
+void PrintedLines::addText(std::string_view text) {
   if (!isAscii(text)) {
     std::u32string decoded = console::decodeUtf8(text);
     if (column_ > 1 && column_ + static_cast<int>(decoded.size()) - 1 > lineWidth) endLine();
@@ -79,14 +88,6 @@ void PrintedLines::add(float number, bool& endsLine) {
     add(console::freeFormat(number), endsLine);
 }
 
-void PrintedLines::add(console::Tab tab, bool& endsLine) {
-  endsLine = true;
-  int target = tab.column < 1 || tab.column > lineWidth ? 1 : tab.column;
-  if (column_ > target) endLine();
-  text_.append(static_cast<size_t>(target - column_), ' ');
-  column_ = target;
-}
-
 void PrintedLines::add(console::NextZone, bool& endsLine) {
   endsLine = false;
   if (column_ >= lastZone) {
@@ -94,7 +95,8 @@ void PrintedLines::add(console::NextZone, bool& endsLine) {
     return;
   }
   int blanks = zoneWidth - (column_ - 1) % zoneWidth;
-  putAscii(std::string(static_cast<size_t>(blanks), ' '));
+  appendBlanks(static_cast<size_t>(blanks));
+  column_ += blanks;
 }
 
 void PrintedLines::add(console::KeepLine, bool& endsLine) {
@@ -107,25 +109,28 @@ namespace {
 // place shown, judged on the value written to 17 more places. A float is a whole number times
 // a power of two, so this is a shift and a look at the bits shifted out; where the 17 places
 // could round otherwise (within 1e-16 of a half or of the next whole number), or the number
-// needs more than 64 bits, there is no answer here.
+// needs more than 63 bits, there is no answer here.
 std::optional<uint64_t> roundedDigits(float magnitude, size_t decimals) {
   static constexpr uint64_t powersOfTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
   if (decimals >= std::size(powersOfTen)) return std::nullopt;
-  if (magnitude == 0) return 0;
-  int exponent = 0;
-  float fraction = std::frexp(magnitude, &exponent);  // magnitude = fraction x 2^exponent
-  auto mantissa = static_cast<uint64_t>(std::ldexp(fraction, 24));
-  int shift = exponent - 24;  // magnitude = mantissa x 2^shift, exactly
+  auto bits = std::bit_cast<uint32_t>(magnitude);
+  uint32_t biased = bits >> 23;
+  uint64_t mantissa = bits & 0x7fffff;
+  int shift = -149;  // magnitude = mantissa x 2^shift, exactly
+  if (biased != 0) {
+    mantissa |= 0x800000;
+    shift = static_cast<int>(biased) - 150;
+  }
   uint64_t scaled = mantissa * powersOfTen[decimals];  // below 2^44
   if (shift >= 0) {
     if (shift > 19) return std::nullopt;
     return scaled << shift;
   }
-  int bits = -shift;
-  if (bits >= 63) return 0;  // far below a half of the last place
-  uint64_t one = uint64_t{1} << bits;
-  uint64_t whole = scaled >> bits;
-  uint64_t rest = scaled & (one - 1);  // the fraction of the last place, in units of 2^-bits
+  int dropped = -shift;
+  if (dropped >= 63) return 0;  // far below a half of the last place
+  uint64_t one = uint64_t{1} << dropped;
+  uint64_t whole = scaled >> dropped;
+  uint64_t rest = scaled & (one - 1);  // the fraction of the last place, in units of 1 / one
   uint64_t half = one >> 1;
   uint64_t edge = one / 10'000'000'000'000'000ULL + 1;  // 1e-16, at least a unit
   if ((rest < half && half - rest <= edge) || one - rest <= edge) return std::nullopt;
@@ -135,35 +140,39 @@ std::optional<uint64_t> roundedDigits(float magnitude, size_t decimals) {
 }  // namespace
 
 std::string masked(std::string_view mask, float value) {
-  size_t point = mask.find('.');
-  size_t before = mask.substr(0, point).size();
-  size_t after = point == std::string_view::npos ? 0 : mask.size() - point - 1;
-  std::optional<uint64_t> digits;
-  if (std::isfinite(value)) digits = roundedDigits(std::fabs(value), after);
-  if (!digits) return console::masked(mask, value);
+  size_t before = 0;
+  while (before < mask.size() && mask[before] != '.') ++before;
+  bool hasPoint = before < mask.size();
+  size_t after = hasPoint ? mask.size() - before - 1 : 0;
+  std::optional<uint64_t> rounded;
+  if (std::isfinite(value)) rounded = roundedDigits(std::fabs(value), after);
+  if (!rounded) return console::masked(mask, value);
 
-  uint64_t scale = 1;
-  for (size_t i = 0; i < after; ++i) scale *= 10;
-  char integer[24];
-  char* integerEnd = std::to_chars(integer, integer + sizeof integer, *digits / scale).ptr;
-  std::string_view integerText(integer, static_cast<size_t>(integerEnd - integer));
-  std::string tail;
-  if (point != std::string_view::npos) {
-    char fraction[24];
-    char* fractionEnd = std::to_chars(fraction, fraction + sizeof fraction, *digits % scale).ptr;
-    auto written = static_cast<size_t>(fractionEnd - fraction);
-    tail = "." + std::string(after - written, '0') + std::string(fraction, written);
+  // Written from the right: the decimals, the point, the whole part (at least its 0).
+  char text[64];
+  size_t end = sizeof text, at = end;
+  uint64_t rest = *rounded;
+  for (size_t i = 0; i < after; ++i, rest /= 10) text[--at] = static_cast<char>('0' + rest % 10);
+  if (hasPoint) text[--at] = '.';
+  bool zero = rest == 0;
+  size_t integerDigits = 0;
+  do {
+    text[--at] = static_cast<char>('0' + rest % 10);
+    ++integerDigits;
+    rest /= 10;
+  } while (rest > 0);
+  size_t sign = value < 0 ? 1 : 0;
+  if (sign + integerDigits > before && zero && sign <= before) {
+    ++at;  // the leading zero gives way first
+    integerDigits = 0;
   }
-
-  std::string_view sign = value < 0 ? "-" : "";
-  size_t needed = sign.size() + integerText.size();
-  if (needed > before && integerText == "0") {  // the leading zero gives way first
-    integerText = {};
-    needed = sign.size();
-  }
+  size_t needed = sign + integerDigits;
+  if (sign != 0) text[--at] = '-';
   if (needed > before)
-    return "%" + std::string(sign) + std::string(integerText.empty() ? "0" : integerText) + tail;
-  return std::string(before - needed, ' ') + std::string(sign) + std::string(integerText) + tail;
+    text[--at] = '%';
+  else
+    for (size_t i = needed; i < before; ++i) text[--at] = ' ';
+  return std::string(text + at, end - at);
 }
 
 }  // namespace quendral

@@ -229,22 +229,49 @@ std::string designJson(const RunValues& run) {
   return o.text(2) + "\n";
 }
 
-// The figures that tell designs of a sweep apart.
-console::Figures summary(const RunValues& run) {
-  const YagiDesign& d = run.design;
-  const DesignFigures& f = d.details;
-  console::Figures figures;
-  figures.add("frequency_mhz", d.frequency)
-      .add("elements", d.elementCount)
-      .add("boom_length_mm", f.boomLengthShownMm)
-      .add("boom_wavelengths", d.boomWavelengths)
-      .add("gain_dbd", d.gainDbd)
-      .add("horizontal_beam_width_deg", d.horizontalBeamWidth)
-      .add("vertical_beam_width_deg", d.verticalBeamWidth)
-      .add("horizontal_stacking_mm", f.horizontalStackingM * 1000)
-      .add("vertical_stacking_mm", f.verticalStackingM * 1000)
-      .add("fabrication_length_mm", d.fabricationLengthMm);
-  return figures;
+// The figures that tell designs of a sweep apart, by name: the one list gives the CSV's
+// header and rows and the JSON's objects.
+struct SummaryFigure {
+  std::string_view name;
+  float (*of)(const RunValues& run);
+};
+
+constexpr SummaryFigure summaryFigures[] = {
+    {"frequency_mhz", [](const RunValues& r) { return r.design.frequency; }},
+    {"elements", [](const RunValues& r) { return r.design.elementCount; }},
+    {"boom_length_mm", [](const RunValues& r) { return r.design.details.boomLengthShownMm; }},
+    {"boom_wavelengths", [](const RunValues& r) { return r.design.boomWavelengths; }},
+    {"gain_dbd", [](const RunValues& r) { return r.design.gainDbd; }},
+    {"horizontal_beam_width_deg", [](const RunValues& r) { return r.design.horizontalBeamWidth; }},
+    {"vertical_beam_width_deg", [](const RunValues& r) { return r.design.verticalBeamWidth; }},
+    {"horizontal_stacking_mm",
+     [](const RunValues& r) { return r.design.details.horizontalStackingM * 1000; }},
+    {"vertical_stacking_mm",
+     [](const RunValues& r) { return r.design.details.verticalStackingM * 1000; }},
+    {"fabrication_length_mm", [](const RunValues& r) { return r.design.fabricationLengthMm; }},
+};
+
+// The CSV header, and a row: numbers and names need no quotes.
+std::string summaryHeader() {
+  std::string csv;
+  for (const SummaryFigure& figure : summaryFigures)
+    csv += (csv.empty() ? "" : ",") + std::string(figure.name);
+  return csv + "\n";
+}
+
+std::string summaryRow(const RunValues& run) {
+  std::string csv;
+  for (const SummaryFigure& figure : summaryFigures) {
+    if (&figure != summaryFigures) csv += ',';
+    csv += shortest(figure.of(run));
+  }
+  return csv + "\n";
+}
+
+std::string summaryJson(const RunValues& run) {
+  JsonObject o;
+  for (const SummaryFigure& figure : summaryFigures) o.add(figure.name, figure.of(run));
+  return o.text();
 }
 
 // The one reading of the clock that heads every report of the command, a sweep's included;
@@ -376,13 +403,13 @@ CommandResult yagiCommand(const console::Arguments& args,
           if (!sweep)
             emit(cuttingList(run));
           else
-            emit((firstDesign ? summary(run).csvHeader() : "") + summary(run).csvRow());
+            emit((firstDesign ? summaryHeader() : "") + summaryRow(run));
           break;
         case console::OutputFormat::Json:
           if (!sweep)
             emit(designJson(run));
           else
-            emit((firstDesign ? "[\n  " : ",\n  ") + summary(run).json().text());
+            emit((firstDesign ? "[\n  " : ",\n  ") + summaryJson(run));
           break;
       }
       firstDesign = false;
