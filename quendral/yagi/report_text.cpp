@@ -107,9 +107,10 @@ namespace {
 
 // |value| x 10^decimals rounded as console::masked rounds it: half away from zero at the last
 // place shown, judged on the value written to 17 more places. A float is a whole number times
-// a power of two, so this is a shift and a look at the bits shifted out; where the 17 places
-// could round otherwise (within 1e-16 of a half or of the next whole number), or the number
-// needs more than 63 bits, there is no answer here.
+// a power of two, so this is a shift and a look at the bits shifted out. The 17 places decide
+// as the bits do: a fraction of the last place that they would round up to a half lies within
+// 5e-18 below it, which takes more than 57 bits shifted out, and those leave a value far below
+// a half. Nothing for a number of more than 63 bits.
 std::optional<uint64_t> roundedDigits(float magnitude, size_t decimals) {
   static constexpr uint64_t powersOfTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
   if (decimals >= std::size(powersOfTen)) return std::nullopt;
@@ -131,10 +132,7 @@ std::optional<uint64_t> roundedDigits(float magnitude, size_t decimals) {
   uint64_t one = uint64_t{1} << dropped;
   uint64_t whole = scaled >> dropped;
   uint64_t rest = scaled & (one - 1);  // the fraction of the last place, in units of 1 / one
-  uint64_t half = one >> 1;
-  uint64_t edge = one / 10'000'000'000'000'000ULL + 1;  // 1e-16, at least a unit
-  if ((rest < half && half - rest <= edge) || one - rest <= edge) return std::nullopt;
-  return whole + (rest >= half ? 1 : 0);
+  return whole + (rest >= one / 2 ? 1 : 0);
 }
 
 }  // namespace

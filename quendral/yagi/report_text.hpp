@@ -87,8 +87,7 @@ class PrintedLines final : public console::PrintTarget {
 };
 
 // The same text as console::masked for a figure held in a float, worked out in whole numbers;
-// the few figures within 1e-16 of a rounding edge, and those not finite or too large for 64
-// bits, go to console::masked itself.
+// a figure that is not finite, or of more than 63 bits, goes to console::masked itself.
 std::string masked(std::string_view mask, float value);
 
 }  // namespace quendral
