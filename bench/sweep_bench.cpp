@@ -33,8 +33,7 @@ double medianMs(int repeat, Work work) {
   return times[times.size() / 2];
 }
 
-console::Arguments yagiArguments(std::string frequency, std::string elements,
-                                 std::string format) {
+console::Arguments yagiArguments(std::string frequency, std::string elements, std::string format) {
   console::Arguments args;
   args.command = "yagi";
   args.options = {{"frequency", frequency}, {"elements", elements}, {"element-diameter", "4"},
@@ -95,8 +94,7 @@ int main(int argc, char** argv) {
         answers.frequency = static_cast<float>(f);
         answers.elementCount = static_cast<float>(n);
         quendral::YagiOutcome design = quendral::designYagi(answers, curve.values);
-        if (const auto* run = std::get_if<quendral::RunValues>(&design))
-          sum += run->design.gainDbd;
+        if (const auto* run = std::get_if<quendral::RunValues>(&design)) sum += run->design.gainDbd;
       }
   });
   if (rows != 10'000 || sum == 0 || bytes == 0 || reportLines < 10'000 * 60) {

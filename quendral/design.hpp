@@ -86,7 +86,7 @@ struct YagiDesign {
   float horizontalBeamWidth = 0;
   float verticalBeamWidth = 0;
   float bushingThicknessMm = 0;
-  BushingAnswer bushing;  // as answered, for the protrusion page
+  BushingAnswer bushing;       // as answered, for the protrusion page
   const Band* band = nullptr;  // the band whose report range holds the frequency, if any
   DesignFigures details{};
   float fabricationLengthMm = 0;  // the last element's position and the boom margin
@@ -95,10 +95,10 @@ struct YagiDesign {
 // One row per element, 1 to 48: 1 the reflector, 2 the driven element, 3 to 48 directors
 // 1 to 46.
 struct ElementRow {
-  float curveValue = 0;  // wavelengths
-  float lengthMm = 0;    // the directors'; the record holds the reflector's and dipole's
-  float spacingMm = 0;   // to the next element
-  float positionMm = 0;  // from the reflector end of the boom
+  float curveValue = 0;     // wavelengths
+  float lengthMm = 0;       // the directors'; the record holds the reflector's and dipole's
+  float spacingMm = 0;      // to the next element
+  float positionMm = 0;     // from the reflector end of the boom
   Protrusion protrusion{};  // past each shoulder bushing (of no thickness when none is given)
 };
 

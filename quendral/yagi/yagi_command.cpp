@@ -355,9 +355,9 @@ CommandResult yagiCommand(const console::Arguments& args,
   // a frequency once, with the first element count.
   for (float frequency : frequencies.values)
     for (float count : counts.values)
-      for (YagiInput answer : {YagiInput::Frequency, YagiInput::ElementCount,
-                               YagiInput::ElementDiameter, YagiInput::BoomDiameter,
-                               YagiInput::Mounting}) {
+      for (YagiInput answer :
+           {YagiInput::Frequency, YagiInput::ElementCount, YagiInput::ElementDiameter,
+            YagiInput::BoomDiameter, YagiInput::Mounting}) {
         if (answer == YagiInput::Frequency && count != counts.values.front()) continue;
         if (std::optional<YagiRefusal> refusal = answerRefusal(answersAt(frequency, count), answer))
           return refusedAnswer(*refusal, texts, frequency, count);

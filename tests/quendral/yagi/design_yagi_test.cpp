@@ -89,7 +89,9 @@ TEST(DesignYagi, TheBushingGivesTheProtrusions) {
   struct Row {
     int element;
     const char *mm, *inches;
-  } rows[] = {{1, "  159.45", "  6.278"}, {2, "  151.12", "  5.950"}, {3, "  142.10", "  5.595"},
+  } rows[] = {{1, "  159.45", "  6.278"},
+              {2, "  151.12", "  5.950"},
+              {3, "  142.10", "  5.595"},
               {10, "  134.57", "  5.298"}};
   for (const Row& row : rows) {
     EXPECT_EQ(mm(metric.elements[row.element].protrusion.mm), row.mm) << row.element;
@@ -148,8 +150,8 @@ TEST(DesignYagi, Refusals) {
        Fault::TooMany},
       {"element 0", answersAt(432, 10, 0, 1e38f, M::NotInsulated), YagiInput::ElementDiameter,
        Fault::NotPositive},
-      {"element 1e-38", answersAt(432, 10, 1e-38f, 20, M::NotInsulated),
-       YagiInput::ElementDiameter, Fault::TooSmall},
+      {"element 1e-38", answersAt(432, 10, 1e-38f, 20, M::NotInsulated), YagiInput::ElementDiameter,
+       Fault::TooSmall},
       {"element 250.43", answersAt(432, 10, 250.43f, 20, M::NotInsulated),
        YagiInput::ElementDiameter, Fault::TooLarge},
       {"element 1e38 in", english(answersAt(432, 10, 1e38f, 1, M::NotInsulated)),
@@ -160,14 +162,14 @@ TEST(DesignYagi, Refusals) {
        YagiInput::BoomDiameter, Fault::OutOfRange},
       {"boom 50 mm, mounting 3", answersAt(432, 10, 4, 50, M::NotInsulated),
        YagiInput::BoomDiameter, Fault::BoomTooLarge},
-      {"boom 150 mm, mounting 1", withBushing(answersAt(144, 10, 4, 150, M::InsulatedThru),
-                                              UnitSystem::Metric, 3e38f),
+      {"boom 150 mm, mounting 1",
+       withBushing(answersAt(144, 10, 4, 150, M::InsulatedThru), UnitSystem::Metric, 3e38f),
        YagiInput::BoomDiameter, Fault::BoomTooLarge},
-      {"bushing 3e38 mm", withBushing(answersAt(432, 10, 4, 20, M::InsulatedThru),
-                                      UnitSystem::Metric, 3e38f),
+      {"bushing 3e38 mm",
+       withBushing(answersAt(432, 10, 4, 20, M::InsulatedThru), UnitSystem::Metric, 3e38f),
        YagiInput::Bushing, Fault::OutOfRange},
-      {"bushing 1e38 in", withBushing(answersAt(432, 10, 4, 20, M::InsulatedThru),
-                                      UnitSystem::English, 1e38f),
+      {"bushing 1e38 in",
+       withBushing(answersAt(432, 10, 4, 20, M::InsulatedThru), UnitSystem::English, 1e38f),
        YagiInput::Bushing, Fault::OutOfRange},
   };
   for (const Case& c : cases) {
@@ -198,8 +200,8 @@ TEST(DesignYagi, ABoomOffTheCorrectionTableSaysByHowMuch) {
   ASSERT_TRUE(edge);
   EXPECT_EQ(edge->boomRatio, boomRatioLimit);
 
-  YagiRefusal at1050 = *refusalOf(
-      designYagi(answersAt(1050, 10, 4, 50, M::InsulatedThru), shippedCurve()));
+  YagiRefusal at1050 =
+      *refusalOf(designYagi(answersAt(1050, 10, 4, 50, M::InsulatedThru), shippedCurve()));
   EXPECT_EQ(refusalReason(at1050),
             "boom too large for correction calculation (under 19.99 mm at 1050 MHz)");
 }

@@ -22,16 +22,27 @@ namespace {
 const char* const reportMasks[] = {"#####.##", "####.##", "###.###", "##.##", "###.##", ".##", "#"};
 
 TEST(ReportMasks, AsConsoleMaskedShowsThem) {
-  const float max = std::numeric_limits<float>::max();
-  const float values[] = {
-      0, -0.0f, 0.005f, 0.015f, 0.025f, 0.125f, 0.0049999f, -0.005f, -0.004f, 0.5f, 0.995f,
-      9.995f, 99.995f, 999.995f, 9999.995f, 99999.99f, 12.345f, 1.0005f, 693.96f, 1487.16f,
-      -1.5f, 103478.23f, 1e7f, 1.6777215e7f, 1.6777216e7f, 5e12f, 1e13f, 1.7e13f, 1e30f, max,
-      -max, 1e-30f, 1e-45f, std::numeric_limits<float>::denorm_min(),
-      std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(), NAN,
-      std::nextafter(0.125f, 1.0f), std::nextafter(0.125f, 0.0f), std::nextafter(2.5f, 0.0f)};
-  for (const char* mask : reportMasks)
-    for (float v : values) EXPECT_EQ(masked(mask, v), console::masked(mask, v)) << mask << " " << v;
+  const float figures[] = {
+      0,       -0.0f,    0.005f, 0.015f,     0.025f,   0.125f,       0.0049999f,   -0.005f, -0.004f,
+      0.5f,    0.995f,   9.995f, 99.995f,    999.995f, 9999.995f,    99999.99f,    12.345f, 1.0005f,
+      693.96f, 1487.16f, -1.5f,  103478.23f, 1e7f,     1.6777215e7f, 1.6777216e7f, 5e12f,   1e13f,
+      1.7e13f, 1e30f,    1e-30f, 1e-45f};
+  using limits = std::numeric_limits<float>;
+  const float extremes[] = {limits::max(),
+                            -limits::max(),
+                            limits::denorm_min(),
+                            limits::infinity(),
+                            -limits::infinity(),
+                            limits::quiet_NaN(),
+                            std::nextafter(0.125f, 1.0f),
+                            std::nextafter(0.125f, 0.0f),
+                            std::nextafter(2.5f, 0.0f)};
+  for (const char* mask : reportMasks) {
+    for (float v : figures)
+      EXPECT_EQ(masked(mask, v), console::masked(mask, v)) << mask << " " << v;
+    for (float v : extremes)
+      EXPECT_EQ(masked(mask, v), console::masked(mask, v)) << mask << " " << v;
+  }
 
   // Every kind of float, and figures of a design's size to the last bit.
   std::mt19937 random(2026);
@@ -117,8 +128,8 @@ TEST(PrintedLines, TheReportIsTheHardCopy) {
       answers(144.5f, 30, 6, 25, M::InsulatedThru, U::Metric, 3),
       answers(1296, 25, 3.175f, 12.7f, M::InsulatedThru, U::English, 0.125f),
       answers(470, 12, 4, 15, M::InsulatedFrom, U::Metric, 0),
-      answers(50, 48, 4, 20, M::InsulatedFrom, U::Metric, 0),       // figures past their masks
-      answers(3e38f, 10, 4, 20, M::InsulatedFrom, U::Metric, 0),    // and past their columns
+      answers(50, 48, 4, 20, M::InsulatedFrom, U::Metric, 0),     // figures past their masks
+      answers(3e38f, 10, 4, 20, M::InsulatedFrom, U::Metric, 0),  // and past their columns
       answers(1e-30f, 10, 4, 20, M::InsulatedThru, U::Metric, 1e30f),
       answers(432, 2, 4, 20, M::InsulatedThru, U::English, 1e-30f),
   };
