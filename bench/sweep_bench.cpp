@@ -1,6 +1,7 @@
 // What a sweep costs: "quendral yagi" with 10,000 designs (1000 frequencies by 10 element
-// counts, CSV), in process, against one design given alone and against the floor, its bare
-// figures (10,000 designs worked out and nothing written). Times are medians of the runs.
+// counts), in process, as CSV against the floor, its bare designs (the same 10,000 worked
+// out by designYagi and nothing written), and as reports against the CSV; and one design
+// given alone. Times are medians of the runs.
 //
 //   sweep_bench [--repeat N]
 #include <algorithm>
@@ -9,10 +10,11 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "quendral/yagi/curve_file.hpp"
-#include "quendral/yagi/figures.hpp"
+#include "quendral/yagi/design_yagi.hpp"
 #include "quendral/yagi/yagi_command.hpp"
 
 namespace {
@@ -31,12 +33,16 @@ double medianMs(int repeat, Work work) {
   return times[times.size() / 2];
 }
 
-console::Arguments yagiArguments(std::string frequency, std::string elements) {
+console::Arguments yagiArguments(std::string frequency, std::string elements, std::string format) {
   console::Arguments args;
   args.command = "yagi";
   args.options = {{"frequency", frequency}, {"elements", elements}, {"element-diameter", "4"},
-                  {"boom-diameter", "10"},  {"mounting", "3"},      {"format", "csv"}};
+                  {"boom-diameter", "10"},  {"mounting", "3"},      {"format", format}};
   return args;
+}
+
+size_t lineCount(std::string_view text) {
+  return static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
 }
 
 }  // namespace
@@ -54,43 +60,57 @@ int main(int argc, char** argv) {
   }
 
   size_t bytes = 0;
-  console::Arguments single = yagiArguments("432", "20");
+  console::Arguments single = yagiArguments("432", "20", "csv");
   auto count = [&bytes](std::string_view text) { bytes += text.size(); };
   double singleMs = medianMs(repeat * 20, [&] { quendral::yagiCommand(single, folders, count); });
-  console::Arguments sweep = yagiArguments("200:1199", "11:20");
+
   size_t rows = 0;
-  double sweepMs = medianMs(repeat, [&] {
+  double csvMs = medianMs(repeat, [&] {
     std::string out;
-    quendral::yagiCommand(sweep, folders, [&out](std::string_view text) { out += text; });
-    rows = static_cast<size_t>(std::count(out.begin(), out.end(), '\n')) - 1;
+    quendral::yagiCommand(yagiArguments("200:1199", "11:20", "csv"), folders,
+                          [&out](std::string_view text) { out += text; });
+    rows = lineCount(out) - 1;
   });
-  float sum = 0;  // kept, so that the figures are worked out
+  // Some 48 MB of reports: measured as they come, not kept; their lines are counted once more,
+  // untimed.
+  size_t reportLines = 0, reportBytes = 0;
+  console::Arguments reports = yagiArguments("200:1199", "11:20", "report");
+  double reportMs = medianMs(repeat, [&] {
+    reportBytes = 0;
+    quendral::yagiCommand(reports, folders,
+                          [&](std::string_view text) { reportBytes += text.size(); });
+  });
+  quendral::yagiCommand(reports, folders,
+                        [&](std::string_view text) { reportLines += lineCount(text); });
+
+  float sum = 0;  // kept, so that the designs are worked out
   double floorMs = medianMs(repeat, [&] {
+    quendral::YagiAnswers answers;
+    answers.elementDiameter = 4;
+    answers.boomDiameter = 10;
+    answers.mounting = quendral::MountingType::NotInsulated;
     for (int f = 200; f <= 1199; ++f)
       for (int n = 11; n <= 20; ++n) {
-        quendral::RunValues run;
-        run.design.frequency = static_cast<float>(f);
-        run.design.wavelength = quendral::wavelengthFor(run.design.frequency);
-        run.design.wavelengthMm = 1000 * run.design.wavelength;
-        run.design.elementCount = static_cast<float>(n);
-        run.design.elementDiameterMm = 4;
-        run.design.boomDiameterMm = 10;
-        run.design.radiusRatio = quendral::radiusRatioFor(4, run.design.wavelengthMm);
-        run.design.mounting = quendral::MountingType::NotInsulated;
-        quendral::applyBoomCorrection(run.design);
-        quendral::computeDesign(run, curve.values);
-        sum += run.design.gainDbd;
+        answers.frequency = static_cast<float>(f);
+        answers.elementCount = static_cast<float>(n);
+        quendral::YagiOutcome design = quendral::designYagi(answers, curve.values);
+        if (const auto* run = std::get_if<quendral::RunValues>(&design)) sum += run->design.gainDbd;
       }
   });
-  if (rows != 10'000 || sum == 0 || bytes == 0) {
-    std::fprintf(stderr, "sweep_bench: the sweep gave %zu rows\n", rows);
+  if (rows != 10'000 || sum == 0 || bytes == 0 || reportLines < 10'000 * 60) {
+    std::fprintf(stderr, "sweep_bench: the sweeps gave %zu rows and %zu report lines\n", rows,
+                 reportLines);
     return 1;
   }
-  std::printf("%-34s %10s %10s\n", "run", "ms", "ratio");
-  std::printf("%-34s %10.3f %10s\n", "one design (CSV cutting list)", singleMs, "");
-  std::printf("%-34s %10.2f %10s\n", "10,000 designs' figures (floor)", floorMs, "1.00");
-  std::printf("%-34s %10.2f %10.2f\n", "sweep of 10,000 designs (CSV)", sweepMs, sweepMs / floorMs);
-  std::printf("%-34s %10s %10.2f\n", "sweep against 10,000 single runs", "",
-              sweepMs / (10'000 * singleMs));
+  std::printf("%-38s %10s %10s\n", "run", "ms", "ratio");
+  std::printf("%-38s %10.3f %10s\n", "one design (CSV cutting list)", singleMs, "");
+  std::printf("%-38s %10.2f %10s\n", "10,000 designs worked out (floor)", floorMs, "1.00");
+  std::printf("%-38s %10.2f %10.2f\n", "sweep of 10,000 designs (CSV)", csvMs, csvMs / floorMs);
+  std::printf("%-38s %10.2f %10.2f\n", "sweep of 10,000 reports, against CSV", reportMs,
+              reportMs / csvMs);
+  std::printf("%-38s %10s %10.2f\n", "CSV sweep against 10,000 single runs", "",
+              csvMs / (10'000 * singleMs));
+  std::printf("(the reports: %.1f MB in %zu lines)\n", static_cast<double>(reportBytes) / 1e6,
+              reportLines);
   return 0;
 }

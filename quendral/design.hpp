@@ -1,8 +1,9 @@
-// QUENDRAL's design record and tables. Every field starts at zero; the main-menu return
-// resets them all by assigning a fresh value.
+// QUENDRAL's design record and tables, and the answers a Yagi design is made from. Every
+// field starts at zero; the main-menu return resets them all by assigning a fresh value.
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -12,6 +13,58 @@ enum class UnitSystem { Metric, English };
 
 // Numbered as on the screen.
 enum class MountingType { None = 0, InsulatedThru = 1, InsulatedFrom = 2, NotInsulated = 3 };
+
+// Mounting 1's shoulder bushing, asked after the element lengths in a unit of its own.
+struct BushingAnswer {
+  UnitSystem units = UnitSystem::Metric;
+  float thickness = 0;  // in the unit's unit, as answered
+};
+
+// What the design questions (or the options of the command line) answer, in their order.
+struct YagiAnswers {
+  float frequency = 0;  // MHz
+  float elementCount = 0;
+  UnitSystem units = UnitSystem::Metric;
+  float elementDiameter = 0;  // in the unit system's unit
+  float boomDiameter = 0;
+  MountingType mounting = MountingType::None;
+  std::optional<BushingAnswer> bushing;  // none until the protrusion page asks for it
+};
+
+struct Band {
+  float centre;     // MHz
+  float low, high;  // report range, MHz, ends included
+  std::string_view reportName;
+  std::string_view limitLabel;  // row label on the boom-too-large screen
+};
+
+inline constexpr std::array<Band, 7> BandTable = {{
+    {50, 50, 54, "   6 M    BAND", "       50 Mhz           6 Meters       "},
+    {144, 144, 148, "   2 M    Band", "      144 Mhz           2 Meters       "},
+    {222, 222, 225, "   1.25 M Band", "      222 Mhz           1.25 Meters    "},
+    {432, 420, 450, "  70 CM   Band", "      432 Mhz          70 cm           "},
+    {903, 902, 928, "  33 CM   Band", "      903 Mhz          33 cm           "},
+    {1296, 1240, 1300, "  23 CM   Band", "     1296 Mhz          23 cm           "},
+    {2304, 2300, 2310, "  13 CM   Band", "     2304 MHZ          13 CM           "},
+}};
+
+// The figures of the design-details page beyond the record's own.
+struct DesignFigures {
+  float horizontalStackingM;
+  float verticalStackingM;
+  float bandwidthMhz;
+  float toleranceMm;
+  float toleranceIn;
+  float wavelengthMmShown;
+  float wavelengthInShown;
+  float boomLengthShownMm;  // the boom wavelengths back in mm
+};
+
+// Length sticking out of each shoulder bushing, for mounting 1.
+struct Protrusion {
+  float mm;
+  float inches;
+};
 
 struct YagiDesign {
   float frequency = 0;     // MHz, as entered
@@ -33,14 +86,20 @@ struct YagiDesign {
   float horizontalBeamWidth = 0;
   float verticalBeamWidth = 0;
   float bushingThicknessMm = 0;
+  BushingAnswer bushing;       // as answered, for the protrusion page
+  const Band* band = nullptr;  // the band whose report range holds the frequency, if any
+  DesignFigures details{};
+  float fabricationLengthMm = 0;  // the last element's position and the boom margin
 };
 
 // One row per element, 1 to 48: 1 the reflector, 2 the driven element, 3 to 48 directors
 // 1 to 46.
 struct ElementRow {
-  float curveValue = 0;  // wavelengths
-  float lengthMm = 0;
-  float spacingMm = 0;  // to the next element
+  float curveValue = 0;     // wavelengths
+  float lengthMm = 0;       // the directors'; the record holds the reflector's and dipole's
+  float spacingMm = 0;      // to the next element
+  float positionMm = 0;     // from the reflector end of the boom
+  Protrusion protrusion{};  // past each shoulder bushing (of no thickness when none is given)
 };
 
 struct ElementTable {
@@ -50,23 +109,6 @@ struct ElementTable {
   ElementRow& operator[](int element) { return rows[static_cast<size_t>(element)]; }
   const ElementRow& operator[](int element) const { return rows[static_cast<size_t>(element)]; }
 };
-
-struct Band {
-  float centre;     // MHz
-  float low, high;  // report range, MHz, ends included
-  std::string_view reportName;
-  std::string_view limitLabel;  // row label on the boom-too-large screen
-};
-
-inline constexpr std::array<Band, 7> BandTable = {{
-    {50, 50, 54, "   6 M    BAND", "       50 Mhz           6 Meters       "},
-    {144, 144, 148, "   2 M    Band", "      144 Mhz           2 Meters       "},
-    {222, 222, 225, "   1.25 M Band", "      222 Mhz           1.25 Meters    "},
-    {432, 420, 450, "  70 CM   Band", "      432 Mhz          70 cm           "},
-    {903, 902, 928, "  33 CM   Band", "      903 Mhz          33 cm           "},
-    {1296, 1240, 1300, "  23 CM   Band", "     1296 Mhz          23 cm           "},
-    {2304, 2300, 2310, "  13 CM   Band", "     2304 MHZ          13 CM           "},
-}};
 
 // What each mounting shows: its line on the design screen, its note on the criteria screen
 // (blank rows included) and its line in the report.
@@ -113,7 +155,8 @@ inline constexpr float inchesPerMm = 0.03937f;  // not 1 / 25.4: the report's in
 inline constexpr double speedOfLight = 299.792458;    // m/us: wavelength in m = c / MHz
 inline constexpr double speedOfLightMm = 299792.458;  // wavelength in mm = c / MHz
 
-// Everything a run computes or asks for; the main-menu return assigns a fresh value.
+// A whole design, every figure of it, as designYagi() works it out; the screens keep the
+// design as far as their questions have gone. The main-menu return assigns a fresh value.
 struct RunValues {
   YagiDesign design;
   ElementTable elements;

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cmath>
 #include <cstring>
 
 #include "console/print_console.hpp"
@@ -166,16 +165,6 @@ std::string curveFault(const CurveFile& curve, const std::vector<std::filesystem
     case CurveFile::Problem::None: break;
   }
   return file + ": no fault";
-}
-
-bool computeFromCurve(RunValues& run, CurveFile& curve) {
-  computeDesign(run, curve.values);
-  if (isShowable(run)) return true;
-  curve.problem = CurveFile::Problem::NoLength;
-  curve.item = 1;
-  while (curve.item < curveLength && std::isfinite(run.elements[curve.item + 2].lengthMm))
-    ++curve.item;
-  return false;
 }
 
 }  // namespace quendral

@@ -46,9 +46,4 @@ std::string curveFault(const CurveFile& curve, const std::vector<std::filesystem
 // Reads the first CURVE-46.DAT found in the folders: a regular file of at most maxCurveBytes.
 CurveFile loadCurve(const std::vector<std::filesystem::path>& folders);
 
-// The design from the curve's director lengths; false, with the fault NoLength naming the
-// first director without a length, when the curve leaves a figure of the design without one
-// (the questions have refused every answer that could).
-bool computeFromCurve(RunValues& run, CurveFile& curve);
-
 }  // namespace quendral

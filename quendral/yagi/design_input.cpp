@@ -13,76 +13,56 @@ using console::PrintConsole;
 
 namespace {
 
-constexpr float maxElements = ElementTable::maxElements;
+using Fault = YagiRefusal::Fault;
 
-// The design as far as its answers go, with the spacings and beam widths of its element count
-// (of the longest design while the count is not asked yet) and, once the element diameter is
-// known, its reflector and driven element: whether the figures that the screens and report
-// will show from these answers are all numbers.
-bool isDesignable(YagiDesign d) {
-  RunValues trial;
-  if (d.elementCount == 0) d.elementCount = maxElements;
-  d.wavelength = wavelengthFor(d.frequency);
-  d.wavelengthMm = 1000 * d.wavelength;
-  trial.design = d;
-  applyBoomCorrection(trial.design);
-  computeSpacings(trial.design, trial.elements);
-  computeBeamWidths(trial.design);
-  if (d.elementDiameterMm != 0) {
-    trial.design.radiusRatio = radiusRatioFor(d.elementDiameterMm, d.wavelengthMm);
-    computeReflectorAndDipole(trial.design);
-  }
-  return isShowable(trial);
-}
+struct RefusalText {
+  YagiInput input;
+  Fault fault;
+  std::string_view line;
+};
+
+constexpr RefusalText refusalTexts[] = {
+    {YagiInput::Frequency, Fault::NotPositive,
+     "            The CENTER FREQUENCY must be more than 0 MHz"},
+    {YagiInput::Frequency, Fault::TooSmall,
+     "            The CENTER FREQUENCY is too small to design for"},
+    {YagiInput::ElementCount, Fault::TooFew,
+     "            At least 2 ELEMENTS are needed (REFLECTOR and DRIVEN ELEMENT)"},
+    {YagiInput::ElementDiameter, Fault::NotPositive,
+     "            The ELEMENT DIAMETER must be more than 0"},
+    {YagiInput::ElementDiameter, Fault::TooSmall,
+     "            The ELEMENT DIAMETER is too small to design for"},
+    {YagiInput::ElementDiameter, Fault::TooLarge,
+     "            The ELEMENT DIAMETER is too large to design for"},
+    {YagiInput::BoomDiameter, Fault::OutOfRange,
+     "            The BOOM DIAMETER is out of range for the design"},
+    {YagiInput::Bushing, Fault::OutOfRange,
+     "         The shoulder bushing thickness is out of range for the design"},
+};
 
 }  // namespace
 
-std::string_view frequencyRefusal(float frequency) {
-  if (!(frequency > 0)) return "            The CENTER FREQUENCY must be more than 0 MHz";
-  YagiDesign trial;
-  trial.frequency = frequency;
-  // Only a frequency near 0 has figures too large for a float.
-  if (!isDesignable(trial)) return "            The CENTER FREQUENCY is too small to design for";
+std::string_view refusalLine(const std::optional<YagiRefusal>& refusal) {
+  if (refusal)
+    for (const RefusalText& text : refusalTexts)
+      if (text.input == refusal->input && text.fault == refusal->fault) return text.line;
   return {};
-}
-
-std::string_view elementCountRefusal(float elementCount) {
-  if (elementCount >= 2) return {};
-  return "            At least 2 ELEMENTS are needed (REFLECTOR and DRIVEN ELEMENT)";
-}
-
-std::string_view elementDiameterRefusal(YagiDesign trial, float diameterMm) {
-  if (!(diameterMm > 0)) return "            The ELEMENT DIAMETER must be more than 0";
-  trial.elementDiameterMm = diameterMm;
-  if (isDesignable(trial)) return {};
-  if (radiusRatioFor(diameterMm, 1000 * trial.wavelength) < referenceRadiusRatio)
-    return "            The ELEMENT DIAMETER is too small to design for";
-  return "            The ELEMENT DIAMETER is too large to design for";
-}
-
-// The mounting is asked later: the boom must serve the mountings that correct for it too.
-std::string_view boomDiameterRefusal(YagiDesign trial, float diameterMm) {
-  trial.boomDiameterMm = diameterMm;
-  trial.mounting = MountingType::NotInsulated;
-  if (isDesignable(trial)) return {};
-  return "            The BOOM DIAMETER is out of range for the design";
 }
 
 namespace {
 
-// The two diameter questions of a unit system, and what one unit of their answers is in mm.
+// The two diameter questions of a unit system.
 struct DiameterQuestions {
   std::string_view element;
   std::string_view boom;
-  float mmPerUnit;
 };
 
 constexpr DiameterQuestions metricQuestions = {
     "            What is the ELEMENT DIAMETER (in mm)               ",
-    "            What is the BOOM DIAMETER (in mm)                  ", 1};
+    "            What is the BOOM DIAMETER (in mm)                  "};
 constexpr DiameterQuestions englishQuestions = {
     "            What is the ELEMENT DIAMETER (in inches)           ",
-    "            What is the BOOM DIAMETER (in inches)              ", mmPerInch};
+    "            What is the BOOM DIAMETER (in inches)              "};
 
 Next TooManyElementsScreen(PrintConsole& con) {
   con.cls();
@@ -131,12 +111,12 @@ void CriteriaScreen(PrintConsole& con, const YagiDesign& d) {
 }
 
 // Until the answer is Y or Q: any other answer shows the screen again.
-Next BoomTooLargeScreen(PrintConsole& con, const YagiDesign& d) {
+Next BoomTooLargeScreen(PrintConsole& con, const YagiDesign& d, const YagiRefusal& refusal) {
   for (;;) {
     con.color(yellow, blue);
     con.cls();
     con.print();
-    if (d.boomRatio > boomRatioLimit) {
+    if (refusal.boomRatio > boomRatioLimit) {
       con.color(blinkingWhite);
       con.print("           ***** BOOM TOO LARGE FOR CORRECTION CALCULATION *****");
     }
@@ -176,19 +156,27 @@ Next BoomTooLargeScreen(PrintConsole& con, const YagiDesign& d) {
 
 }  // namespace
 
-std::optional<Next> DesignQuestions(PrintConsole& con, YagiDesign& d) {
+std::optional<Next> DesignQuestions(PrintConsole& con, YagiAnswers& a, YagiDesign& record) {
+  // A number question refuses what its answer cannot be designed with; the answer taken goes
+  // into the record.
+  auto ask = [&](std::string_view prompt, float& answer, YagiInput input) {
+    answer = askNumberUntil(con, prompt, [&](float value) {
+      answer = value;
+      return refusalLine(answerRefusal(a, input));
+    });
+    record = designRecord(a);
+  };
   con.color(yellow, blue);
   con.cls();
   con.print();
   con.print("                       ***** ANTENNA DESIGN *****");
   con.print();
-  d.frequency = askNumberUntil(
-      con, "            What is the CENTER FREQUENCY of the ANTENNA in MHz ", frequencyRefusal);
-  d.wavelength = wavelengthFor(d.frequency);
+  ask("            What is the CENTER FREQUENCY of the ANTENNA in MHz ", a.frequency,
+      YagiInput::Frequency);
   con.print();
-  d.elementCount = askNumberUntil(
-      con, "            How many ELEMENTS                                  ", elementCountRefusal);
-  if (d.elementCount > maxElements) {
+  ask("            How many ELEMENTS                                  ", a.elementCount,
+      YagiInput::ElementCount);
+  if (answerRefusal(a, YagiInput::ElementCount)) {  // too many: a screen of its own
     con.cls();
     return TooManyElementsScreen(con);
   }
@@ -197,21 +185,14 @@ std::optional<Next> DesignQuestions(PrintConsole& con, YagiDesign& d) {
   con.print("            The program uses ENGLISH and METRIC units.");
   con.print();
   std::string unit = con.askText("            Which unit would you like to use - <E/M>           ");
-  d.unitSystem = answered(unit, 'E') ? UnitSystem::English : UnitSystem::Metric;
+  a.units = answered(unit, 'E') ? UnitSystem::English : UnitSystem::Metric;
+  record = designRecord(a);
   const DiameterQuestions& asked =
-      d.unitSystem == UnitSystem::English ? englishQuestions : metricQuestions;
+      a.units == UnitSystem::English ? englishQuestions : metricQuestions;
   con.print();
-  float elementDiameter = askNumberUntil(con, asked.element, [&](float answer) {
-    return elementDiameterRefusal(d, answer * asked.mmPerUnit);
-  });
-  d.elementDiameterMm = elementDiameter * asked.mmPerUnit;
-  d.wavelengthMm = 1000 * d.wavelength;
-  d.radiusRatio = radiusRatioFor(d.elementDiameterMm, d.wavelengthMm);
+  ask(asked.element, a.elementDiameter, YagiInput::ElementDiameter);
   con.print();
-  float boomDiameter = askNumberUntil(con, asked.boom, [&](float answer) {
-    return boomDiameterRefusal(d, answer * asked.mmPerUnit);
-  });
-  d.boomDiameterMm = boomDiameter * asked.mmPerUnit;
+  ask(asked.boom, a.boomDiameter, YagiInput::BoomDiameter);
 
   con.print();
   con.print("            ELEMENTS can be:");
@@ -223,18 +204,21 @@ std::optional<Next> DesignQuestions(PrintConsole& con, YagiDesign& d) {
   con.color(brightWhite, blue);
   std::string mounting = con.askText("            Select ELEMENT mounting         <1, 2, or 3>   ");
   if (mounting == "1")
-    d.mounting = MountingType::InsulatedThru;
+    a.mounting = MountingType::InsulatedThru;
   else if (mounting == "3")
-    d.mounting = MountingType::NotInsulated;
+    a.mounting = MountingType::NotInsulated;
   else
-    d.mounting = MountingType::InsulatedFrom;  // "2" and every other answer
+    a.mounting = MountingType::InsulatedFrom;  // "2" and every other answer
+  record = designRecord(a);
   return std::nullopt;
 }
 
-std::optional<Next> CriteriaConfirmation(PrintConsole& con, const YagiDesign& d) {
+std::optional<Next> CriteriaConfirmation(PrintConsole& con, const YagiAnswers& answers,
+                                         const YagiDesign& record) {
   for (;;) {
-    CriteriaScreen(con, d);
-    if (d.boomRatio >= boomRatioLimit) return BoomTooLargeScreen(con, d);
+    CriteriaScreen(con, record);
+    if (std::optional<YagiRefusal> refusal = answerRefusal(answers, YagiInput::Mounting))
+      return BoomTooLargeScreen(con, record, *refusal);
     con.print();
     con.color(brightWhite, blue);
     con.locate(24, 22);

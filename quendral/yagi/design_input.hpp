@@ -8,19 +8,20 @@
 #include "console/print_console.hpp"
 #include "quendral/design.hpp"
 #include "quendral/feature.hpp"
+#include "quendral/yagi/design_yagi.hpp"
 
 namespace quendral {
 
 // Each returns where the program goes when the design ends here; nothing when it goes on.
-std::optional<Next> DesignQuestions(console::PrintConsole& con, YagiDesign& design);
-std::optional<Next> CriteriaConfirmation(console::PrintConsole& con, const YagiDesign& design);
+// The questions keep `record` as the design record of the answers taken so far.
+std::optional<Next> DesignQuestions(console::PrintConsole& con, YagiAnswers& answers,
+                                    YagiDesign& record);
+std::optional<Next> CriteriaConfirmation(console::PrintConsole& con, const YagiAnswers& answers,
+                                         const YagiDesign& record);
 
-// What the questions refuse, in the words of the screen (its leading blanks included), or
-// nothing for an answer that is taken. `trial` is the design as far as the questions have
-// gone: the frequency and wavelength, then the element count, then the element diameter.
-std::string_view frequencyRefusal(float frequency);
-std::string_view elementCountRefusal(float elementCount);
-std::string_view elementDiameterRefusal(YagiDesign trial, float diameterMm);
-std::string_view boomDiameterRefusal(YagiDesign trial, float diameterMm);
+// What a question prints under an answer it refuses, in the words of the screen (its leading
+// blanks included); nothing for an answer that is taken, and for the refusals that have a
+// screen of their own.
+std::string_view refusalLine(const std::optional<YagiRefusal>& refusal);
 
 }  // namespace quendral

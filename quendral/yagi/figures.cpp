@@ -105,15 +105,25 @@ void computeSpacings(YagiDesign& d, ElementTable& elements) {
   d.boomWavelengths = sum / (1000 * d.wavelength);
 }
 
-std::vector<float> progressivePositions(const YagiDesign& d, const ElementTable& elements) {
-  std::vector<float> positions{boomMarginMm};
+void computePositions(YagiDesign& d, ElementTable& elements) {
+  elements[1].positionMm = boomMarginMm;
   float position = elements[1].spacingMm + boomMarginMm;
-  positions.push_back(position);
+  elements[2].positionMm = position;
   for (int i = 2; static_cast<float>(i) <= d.elementCount - 1; ++i) {
     position = elements[i].spacingMm + position;
-    positions.push_back(position);
+    elements[i + 1].positionMm = position;
   }
-  positions.push_back(position + boomMarginMm);
+  d.fabricationLengthMm = position + boomMarginMm;
+}
+
+std::vector<float> progressivePositions(const YagiDesign& design, const ElementTable& elements) {
+  YagiDesign d = design;
+  ElementTable e = elements;
+  computePositions(d, e);
+  std::vector<float> positions{e[1].positionMm, e[2].positionMm};
+  for (int i = 2; static_cast<float>(i) <= d.elementCount - 1; ++i)
+    positions.push_back(e[i + 1].positionMm);
+  positions.push_back(d.fabricationLengthMm);
   return positions;
 }
 
@@ -146,6 +156,7 @@ DesignFigures designFiguresFor(const YagiDesign& d) {
   f.toleranceIn = d.wavelength * 0.117f;
   f.wavelengthMmShown = d.wavelength * 1000;
   f.wavelengthInShown = d.wavelength * 39.37f;
+  f.boomLengthShownMm = d.boomWavelengths * d.wavelength * 1000;
   return f;
 }
 
@@ -199,37 +210,6 @@ void computeDesign(RunValues& run, const CurveValues& curve) {
 Protrusion protrusionFor(float lengthMm, float bushingThicknessMm, float boomDiameterMm) {
   float through = 2 * bushingThicknessMm + boomDiameterMm;
   return {(lengthMm - through) / 2, ((lengthMm - through) * inchesPerMm) / 2};
-}
-
-bool isShowable(const RunValues& run) {
-  const YagiDesign& d = run.design;
-  std::vector<float> figures = {
-      d.frequency,           d.wavelength,        d.wavelengthMm,
-      d.elementCount,        d.elementDiameterMm, d.boomDiameterMm,
-      d.radiusRatio,         d.boomRatio,         d.boomCorrectionMm,
-      d.boomLengthMm,        d.boomWavelengths,   d.boomWavelengths * d.wavelength * 1000,
-      d.horizontalBeamWidth, d.verticalBeamWidth, d.reflectorLengthMm,
-      d.dipoleLengthMm,      d.bushingThicknessMm};
-  // The figures below divide by the beam widths, which a boom that is no number leaves as NaN.
-  if (!console::allFinite(figures)) return false;
-  DesignFigures f = designFiguresFor(d);
-  // Each figure checked as it is worked out, with nothing kept: a sweep from the command line
-  // checks every design.
-  if (!console::allFinite({gainFor(d.boomWavelengths), f.horizontalStackingM * 1000,
-                           f.verticalStackingM * 1000, f.bandwidthMhz, f.toleranceMm,
-                           f.toleranceIn, f.wavelengthMmShown, f.wavelengthInShown}))
-    return false;
-  for (const ElementRow& row : run.elements.rows)
-    if (!console::allFinite({row.curveValue, row.lengthMm, row.spacingMm})) return false;
-  if (!console::allFinite(progressivePositions(d, run.elements))) return false;
-  auto hasProtrusion = [&](float lengthMm) {
-    Protrusion p = protrusionFor(lengthMm, d.bushingThicknessMm, d.boomDiameterMm);
-    return console::allFinite({p.mm, p.inches});
-  };
-  if (!hasProtrusion(d.reflectorLengthMm) || !hasProtrusion(d.dipoleLengthMm)) return false;
-  for (int element = 3; element <= ElementTable::maxElements; ++element)
-    if (!hasProtrusion(run.elements[element].lengthMm)) return false;
-  return true;
 }
 
 const Band* bandFor(float frequency) {

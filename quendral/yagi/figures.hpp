@@ -30,8 +30,10 @@ void applyBoomCorrection(YagiDesign& design);
 
 // The tapered spacings scaled to the design frequency, the boom length and its wavelengths.
 void computeSpacings(YagiDesign& design, ElementTable& elements);
-// Distances from the reflector end of the boom: the margin, then each element in turn, then
-// the fabrication length (the last element plus the margin) as the last value.
+// Each element's distance from the reflector end of the boom (the reflector's is the margin)
+// and the fabrication length: the last element's plus the margin.
+void computePositions(YagiDesign& design, ElementTable& elements);
+// The same as a list: each element's in turn, then the fabrication length.
 std::vector<float> progressivePositions(const YagiDesign& design, const ElementTable& elements);
 
 struct BeamWidths {
@@ -43,16 +45,7 @@ void computeBeamWidths(YagiDesign& design);
 // dBd, truncated to hundredths.
 float gainFor(float boomWavelengths);
 
-// The figures that the design-details page works out as it prints.
-struct DesignFigures {
-  float horizontalStackingM;
-  float verticalStackingM;
-  float bandwidthMhz;
-  float toleranceMm;
-  float toleranceIn;
-  float wavelengthMmShown;
-  float wavelengthInShown;
-};
+// The figures of the design-details page beyond the record's own.
 DesignFigures designFiguresFor(const YagiDesign& design);
 
 // A length in wavelengths at the reference thickness, corrected for the design's radius ratio;
@@ -68,16 +61,7 @@ void computeElementLengths(YagiDesign& design, ElementTable& elements, const Cur
 // applied): spacings and boom length, beam widths, element lengths and the gain.
 void computeDesign(RunValues& run, const CurveValues& curve);
 
-// Length sticking out of each shoulder bushing, for mounting 1.
-struct Protrusion {
-  float mm;
-  float inches;
-};
 Protrusion protrusionFor(float lengthMm, float bushingThicknessMm, float boomDiameterMm);
-
-// True when every figure that the design's screens and report show, or that they are worked
-// out from, is a number (the bushing's protrusions included).
-bool isShowable(const RunValues& run);
 
 // The band whose report range holds the frequency, or none.
 const Band* bandFor(float frequency);

@@ -3,9 +3,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "quendral/answers.hpp"
+#include "quendral/yagi/design_input.hpp"
+#include "quendral/yagi/design_yagi.hpp"
 #include "quendral/yagi/figures.hpp"
 #include "quendral/yagi/report_pages.hpp"
 
@@ -60,10 +63,10 @@ std::optional<Next> HardCopyScreen(PrintConsole& con) {
   }
 }
 
-// Mounting 1: the bushing question, the headings and the table.
-void ElementProtrusionPage(PrintConsole& con, RunValues& run) {
+// Mounting 1: the explanation and the bushing's questions; the design takes the bushing.
+void ElementProtrusionPage(PrintConsole& con, RunValues& run, YagiAnswers& answers,
+                           const CurveValues& curve) {
   console::Channel& out = con.channel1();
-  YagiDesign& d = run.design;
   con.print();
   con.print("          Each element has a shoulder bushing on each side of the boom to");
   con.print("          insulate it from the boom.  The protrusion is measured from the");
@@ -75,50 +78,31 @@ void ElementProtrusionPage(PrintConsole& con, RunValues& run) {
   con.color(brightWhite, blue);
   std::string unit =
       con.askText("       Which unit would you like to use for this measurement- <E/M>  ");
-  if (!answered(unit, 'E')) {
-    con.color(brightWhite, blue);
-    con.print();
-    con.print();
-    d.bushingThicknessMm =
-        askNumberUntil(con, "         What is the thickness of the shoulder bushing <in mm>  ",
-                       [&](float mm) { return bushingRefusal(run, mm); });
-    con.cls();
-    con.color(yellow, blue);
-    out.print();
-    out.print();
-    out.print("          ***** ELEMENT PROTUSION FROM BUSHING TO END OF ELEMENT*****");
-    out.print();
-    out.print();
-    out.print("              The thickness of the shoulder bushing is  ", d.bushingThicknessMm,
-              " mm");
-    out.print();
-  } else {
-    out.print();
-    out.print();
-    con.color(brightWhite, blue);
-    float inches =
-        askNumberUntil(con, "         What is the thickness of the shoulder bushing <in ins>  ",
-                       [&](float in) { return bushingRefusal(run, in * mmPerInch); });
-    con.cls();
-    out.print();
-    con.color(yellow, blue);
-    out.print("          ***** ELEMENT PROTUSION FROM BUSHING TO END OF ELEMENT*****");
-    out.print();
-    d.bushingThicknessMm = inches * mmPerInch;
-    out.print("              The thickness of the shoulder bushing is  ", inches, "ins");
-    out.print();
-  }
-  ProtrusionTable(con, run);
+  UnitSystem units = answered(unit, 'E') ? UnitSystem::English : UnitSystem::Metric;
+  const char* prompt = units == UnitSystem::English
+                           ? "         What is the thickness of the shoulder bushing <in ins>  "
+                           : "         What is the thickness of the shoulder bushing <in mm>  ";
+  ProtrusionLeadIn(out, &con, units);
+  con.color(brightWhite, blue);
+  float thickness = askNumberUntil(con, prompt, [&](float answer) {
+    answers.bushing = BushingAnswer{units, answer};
+    return refusalLine(refusalOf(designYagi(answers, curve)));
+  });
+  answers.bushing = BushingAnswer{units, thickness};
+  run = std::get<RunValues>(designYagi(answers, curve));
+  con.cls();
+  con.color(yellow, blue);
+  ProtrusionPage(out, run);
 }
 
 // The report after the hard-copy choice.
-Next ReportPages(PrintConsole& con, RunValues& run) {
+Next ReportPages(PrintConsole& con, RunValues& run, YagiAnswers& answers,
+                 const CurveValues& curve) {
   console::Channel& out = con.channel1();
-  YagiDesign& d = run.design;
 
   con.color(yellow, blue);
   con.cls();
-  DesignDetailsPage(con, d);
+  DesignDetailsPage(out, &con, run, ReportStamp{con.date(), con.time()});
   con.color(brightWhite, blue);
   con.locate(24, 18);
   std::string answer = con.askText("Continue with element length  <Y/N/Q(quit)> ");
@@ -130,20 +114,18 @@ Next ReportPages(PrintConsole& con, RunValues& run) {
 
   con.color(yellow, blue);
   con.cls();
-  ElementLengthPage(con, run);
+  ElementLengthPage(out, run);
   con.color(brightWhite, blue);
   con.locate(24, 4);
-  if (d.mounting == MountingType::InsulatedThru) {
+  if (run.design.mounting == MountingType::InsulatedThru) {
     answer = con.askText("Continue with element protrusion  <Y/N/Q>  ");
     if (answered(answer, 'Q')) return Next::Termination;
     if (answered(answer, 'N')) {
       con.cls();
     } else {
       con.color(yellow, blue);
-      out.print();
-      out.print("      ***** ELEMENT PROTRUSION FROM BUSHING TO END OF ELEMENT *****");
-      ElementProtrusionPage(con, run);
-      out.print("   " + std::string(72, '-'));
+      ProtrusionHeading(out);
+      ElementProtrusionPage(con, run, answers, curve);
     }
   }
 
@@ -156,7 +138,7 @@ Next ReportPages(PrintConsole& con, RunValues& run) {
   if (!answered(answer, 'N')) {
     con.cls();
     con.color(yellow, blue);
-    ElementSpacingPage(con, run);
+    ElementSpacingPage(out, &con, run);
     con.color(brightWhite, blue);
   }
 
@@ -165,8 +147,8 @@ Next ReportPages(PrintConsole& con, RunValues& run) {
   if (answered(answer, 'Q')) return Next::Termination;
   if (answered(answer, 'Y')) con.cls();  // any other answer prints below what is on the screen
   con.color(yellow, blue);
-  ProgressiveSpacingPage(con, run);
-  BoomLengthPage(con, run);
+  ProgressiveSpacingPage(out, run);
+  BoomLengthPage(out, run);
 
   con.color(brightWhite, blue);
   con.locate(24, 18);
@@ -209,19 +191,14 @@ bool PrinterErrorScreen(PrintConsole& con, const std::string& message) {
 
 }  // namespace
 
-std::string_view bushingRefusal(RunValues run, float thicknessMm) {
-  run.design.bushingThicknessMm = thicknessMm;
-  if (isShowable(run)) return {};
-  return "         The shoulder bushing thickness is out of range for the design";
-}
-
-Next DesignReport(PrintConsole& con, RunValues& run) {
+Next DesignReport(PrintConsole& con, RunValues& run, YagiAnswers& answers,
+                  const CurveValues& curve) {
   con.channel1().setErrorHandler(
       [&con](const std::string& message) { return PrinterErrorScreen(con, message); });
   Next next = Next::MainMenu;  // also when the user gives up the printout
   try {
     std::optional<Next> quit = HardCopyScreen(con);
-    next = quit ? *quit : ReportPages(con, run);
+    next = quit ? *quit : ReportPages(con, run, answers, curve);
     con.channel1().endPrintout();  // however the report was left, what it printed is one printout
   } catch (const console::PrintoutAbandoned&) {
   }

@@ -2,18 +2,15 @@
 // question between them.
 #pragma once
 
-#include <string_view>
-
 #include "console/print_console.hpp"
 #include "quendral/design.hpp"
 #include "quendral/feature.hpp"
+#include "quendral/yagi/figures.hpp"
 
 namespace quendral {
 
-Next DesignReport(console::PrintConsole& con, RunValues& run);
-
-// A shoulder bushing that leaves a protrusion of the computed design without a value: the
-// screen's words, or nothing.
-std::string_view bushingRefusal(RunValues run, float thicknessMm);
+// `run` is the design of `answers`; mounting 1's bushing question adds the bushing to both.
+Next DesignReport(console::PrintConsole& con, RunValues& run, YagiAnswers& answers,
+                  const CurveValues& curve);
 
 }  // namespace quendral

@@ -1,22 +1,18 @@
 #include "quendral/yagi/yagi_command.hpp"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <ctime>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 
-#include "console/channel.hpp"
-#include "console/print_console.hpp"
-#include "console/script_host.hpp"
 #include "quendral/yagi/curve_file.hpp"
-#include "quendral/yagi/design_input.hpp"
-#include "quendral/yagi/figures.hpp"
-#include "quendral/yagi/report.hpp"
+#include "quendral/yagi/design_yagi.hpp"
+#include "quendral/yagi/report_pages.hpp"
+#include "quendral/yagi/report_text.hpp"
 
 namespace quendral {
 
@@ -28,7 +24,7 @@ namespace {
 
 constexpr std::string_view program = "quendral";
 
-// A refusal of one option's value, in the screen's words when the screen has them.
+// A refusal of one option's value: the reason as it reads after the option.
 CommandResult refusedOption(std::string_view option, std::string_view value, std::string_view why) {
   return console::refused(program, console::optionGiven(option, value), why);
 }
@@ -100,107 +96,47 @@ Values readValues(std::string_view text) {
   return v;
 }
 
-// What the options answer besides the frequency and the element count: numbers in the unit
-// system's unit, and the texts as given, for refusals and the report's own questions.
-struct Answers {
-  UnitSystem units = UnitSystem::Metric;
-  float mmPerUnit = 1;
-  float elementDiameter = 0, boomDiameter = 0;  // in the unit system's unit
-  std::string elementText, boomText;            // as given
-  MountingType mounting = MountingType::InsulatedFrom;
-  std::string bushing;  // as typed, for the report's question
-  float bushingThickness = 0;
+// The texts of the options, as given, for the refusals.
+struct OptionTexts {
+  std::string frequency, elements, elementDiameter, boomDiameter, bushing;
+  bool frequencyRange = false, elementsRange = false;
 };
 
-// The design record as the design questions and the criteria leave it, or a refusal.
-// `checkFrequency` is false for the frequency of a sweep already taken with another count.
-std::variant<YagiDesign, CommandResult> answeredDesign(float frequency, bool checkFrequency,
-                                                       float elementCount, const Answers& a,
-                                                       std::string_view frequencyText,
-                                                       std::string_view elementsText) {
-  YagiDesign d;
-  std::string_view frequencyWhy = checkFrequency ? frequencyRefusal(frequency) : "";
-  if (!frequencyWhy.empty()) return refusedOption("frequency", frequencyText, frequencyWhy);
-  d.frequency = frequency;
-  d.wavelength = wavelengthFor(frequency);
-  if (std::string_view why = elementCountRefusal(elementCount); !why.empty())
-    return refusedOption("elements", elementsText, why);
-  if (elementCount > ElementTable::maxElements)
-    return refusedOption("elements", elementsText,
-                         "the total number of elements this program can handle is 48");
-  d.elementCount = elementCount;
-  d.unitSystem = a.units;
-  if (std::string_view why = elementDiameterRefusal(d, a.elementDiameter * a.mmPerUnit);
-      !why.empty())
-    return refusedOption("element-diameter", a.elementText, why);
-  d.elementDiameterMm = a.elementDiameter * a.mmPerUnit;
-  d.wavelengthMm = 1000 * d.wavelength;
-  d.radiusRatio = radiusRatioFor(d.elementDiameterMm, d.wavelengthMm);
-  if (std::string_view why = boomDiameterRefusal(d, a.boomDiameter * a.mmPerUnit); !why.empty())
-    return refusedOption("boom-diameter", a.boomText, why);
-  d.boomDiameterMm = a.boomDiameter * a.mmPerUnit;
-  d.mounting = a.mounting;
-  applyBoomCorrection(d);
-  if (d.boomRatio >= boomRatioLimit) {
-    char limit[48];
-    auto end = std::to_chars(limit, limit + sizeof limit, boomRatioLimit * d.wavelengthMm,
-                             std::chars_format::fixed, 2)
-                   .ptr;
-    return refusedOption("boom-diameter", a.boomText,
-                         "boom too large for correction calculation (under " +
-                             std::string(limit, end) + " mm at " + shortest(frequency) + " MHz)");
-  }
-  return d;
-}
-
-// The hard copy of the report, every page of it, through the report's own questions answered
-// Y: its lines without the printer's CR and form feeds.
-std::optional<std::string> printedReport(RunValues run, const Answers& a, const std::tm& now) {
-  std::string typed = "YY\n";
-  if (run.design.mounting == MountingType::InsulatedThru)
-    typed +=
-        "Y\n" + std::string(a.units == UnitSystem::English ? "E" : "M") + "\n" + a.bushing + "\n";
-  typed += "Y\nY\nY\n";
-  console::Screen screen;
-  console::ScriptHost host(screen, typed);
-  host.setClock(now);
-  console::PrintConsole con(screen, host);
-  std::string paper;
-  con.channel1().setPortFactory(
-      [&paper](std::string_view) { return std::make_unique<console::PaperPort>(paper); });
-  try {
-    if (DesignReport(con, run) != Next::MainMenu || host.keysLeft() != 0) return std::nullopt;
-  } catch (const console::SessionEnd&) {
-    return std::nullopt;  // a question asked again: the answers were not what it takes
-  }
-  return console::printoutLines(paper);
-}
-
-// The figures of the report, as its pages work them out.
-struct ReportFigures {
-  DesignFigures f;
-  float boomLengthShownMm, fabricationMm;
-  std::vector<float> positions;
+// The option that answers each question of the design.
+constexpr std::pair<YagiInput, std::string_view> answerOptions[] = {
+    {YagiInput::Frequency, "frequency"},
+    {YagiInput::ElementCount, "elements"},
+    {YagiInput::ElementDiameter, "element-diameter"},
+    {YagiInput::BoomDiameter, "boom-diameter"},
+    {YagiInput::Mounting, "mounting"},
+    {YagiInput::Bushing, "bushing"},
 };
 
-ReportFigures reportFigures(const RunValues& run) {
-  const YagiDesign& d = run.design;
-  ReportFigures r{designFiguresFor(d), d.boomWavelengths * d.wavelength * 1000, 0,
-                  progressivePositions(d, run.elements)};
-  r.fabricationMm = r.positions.back();
-  return r;
+// A refused answer as its option was given (a value of a range as the value itself).
+CommandResult refusedAnswer(const YagiRefusal& refusal, const OptionTexts& texts, float frequency,
+                            float count) {
+  std::string_view option;
+  for (const auto& [input, name] : answerOptions)
+    if (input == refusal.input) option = name;
+  std::string value;
+  switch (refusal.input) {
+    case YagiInput::Frequency:
+      value = texts.frequencyRange ? shortest(frequency) : texts.frequency;
+      break;
+    case YagiInput::ElementCount:
+      value = texts.elementsRange ? shortest(count) : texts.elements;
+      break;
+    case YagiInput::ElementDiameter: value = texts.elementDiameter; break;
+    case YagiInput::BoomDiameter: value = texts.boomDiameter; break;
+    case YagiInput::Bushing: value = texts.bushing; break;
+    case YagiInput::Mounting:
+    case YagiInput::CurveFile: break;
+  }
+  return refusedOption(option, value, refusalReason(refusal));
 }
 
-int printedElements(const YagiDesign& d) {
-  int count = 2;
-  while (static_cast<float>(count + 1) <= d.elementCount) ++count;
-  return count;
-}
-
-float elementLengthMm(const RunValues& run, int element) {
-  if (element == 1) return run.design.reflectorLengthMm;
-  if (element == 2) return run.design.dipoleLengthMm;
-  return run.elements[element].lengthMm;
+bool hasSpacing(const YagiDesign& d, int element) {
+  return static_cast<float>(element) <= d.elementCount - 1;
 }
 
 std::string elementName(int element) {
@@ -209,19 +145,14 @@ std::string elementName(int element) {
   return "DIRECTOR " + std::to_string(element - 2);
 }
 
-bool hasSpacing(const YagiDesign& d, int element) {
-  return static_cast<float>(element) <= d.elementCount - 1;
-}
-
 std::string cuttingList(const RunValues& run) {
   const YagiDesign& d = run.design;
-  ReportFigures r = reportFigures(run);
   std::string csv = console::csvRow({"element", "name", "length_mm", "length_in", "spacing_mm",
                                      "spacing_in", "position_mm", "position_in"});
   for (int e = 1; e <= printedElements(d); ++e) {
     float length = elementLengthMm(run, e);
     float spacing = run.elements[e].spacingMm;
-    float position = r.positions[static_cast<size_t>(e - 1)];
+    float position = run.elements[e].positionMm;
     bool spaced = hasSpacing(d, e);
     csv += console::csvRow({std::to_string(e), elementName(e), shortest(length),
                             shortest(length * inchesPerMm), spaced ? shortest(spacing) : "",
@@ -235,9 +166,9 @@ std::string_view unitsName(UnitSystem units) {
   return units == UnitSystem::English ? "english" : "metric";
 }
 
-std::string designJson(const RunValues& run, const Answers& a) {
+std::string designJson(const RunValues& run) {
   const YagiDesign& d = run.design;
-  ReportFigures r = reportFigures(run);
+  const DesignFigures& f = d.details;
   JsonObject o;
   o.add("frequency_mhz", d.frequency)
       .add("elements", d.elementCount)
@@ -249,82 +180,110 @@ std::string designJson(const RunValues& run, const Answers& a) {
       .add("mounting", static_cast<float>(static_cast<int>(d.mounting)));
   if (d.mounting == MountingType::InsulatedThru) {
     o.add("bushing_thickness_mm", d.bushingThicknessMm);
-    if (a.units == UnitSystem::English) o.add("bushing_thickness_in", a.bushingThickness);
+    if (d.bushing.units == UnitSystem::English) o.add("bushing_thickness_in", d.bushing.thickness);
   }
-  const Band* band = bandFor(d.frequency);
-  if (band) {
-    std::string_view name = band->reportName;
+  if (d.band) {
+    std::string_view name = d.band->reportName;
     o.add("band", name.substr(name.find_first_not_of(' ')));
   } else {
     o.addJson("band", "null");
   }
-  o.add("wavelength_mm", r.f.wavelengthMmShown)
-      .add("wavelength_in", r.f.wavelengthInShown)
+  o.add("wavelength_mm", f.wavelengthMmShown)
+      .add("wavelength_in", f.wavelengthInShown)
       .add("gain_dbd", d.gainDbd)
-      .add("boom_length_mm", r.boomLengthShownMm)
+      .add("boom_length_mm", f.boomLengthShownMm)
       .add("boom_length_in", d.boomLengthMm * inchesPerMm)
       .add("boom_wavelengths", d.boomWavelengths)
       .add("boom_correction_mm", d.boomCorrectionMm)
       .add("boom_correction_in", d.boomCorrectionMm / mmPerInch)
-      .add("bandwidth_mhz", r.f.bandwidthMhz)
+      .add("bandwidth_mhz", f.bandwidthMhz)
       .add("horizontal_beam_width_deg", d.horizontalBeamWidth)
       .add("vertical_beam_width_deg", d.verticalBeamWidth)
-      .add("horizontal_stacking_mm", r.f.horizontalStackingM * 1000)
-      .add("horizontal_stacking_in", r.f.horizontalStackingM * 1000 * inchesPerMm)
-      .add("vertical_stacking_mm", r.f.verticalStackingM * 1000)
-      .add("vertical_stacking_in", r.f.verticalStackingM * 1000 * inchesPerMm)
-      .add("tolerance_mm", r.f.toleranceMm)
-      .add("tolerance_in", r.f.toleranceIn)
-      .add("fabrication_length_mm", r.fabricationMm)
-      .add("fabrication_length_in", r.fabricationMm * inchesPerMm);
+      .add("horizontal_stacking_mm", f.horizontalStackingM * 1000)
+      .add("horizontal_stacking_in", f.horizontalStackingM * 1000 * inchesPerMm)
+      .add("vertical_stacking_mm", f.verticalStackingM * 1000)
+      .add("vertical_stacking_in", f.verticalStackingM * 1000 * inchesPerMm)
+      .add("tolerance_mm", f.toleranceMm)
+      .add("tolerance_in", f.toleranceIn)
+      .add("fabrication_length_mm", d.fabricationLengthMm)
+      .add("fabrication_length_in", d.fabricationLengthMm * inchesPerMm);
   std::vector<std::string> elements;
   for (int e = 1; e <= printedElements(d); ++e) {
+    const ElementRow& row = run.elements[e];
     float length = elementLengthMm(run, e);
-    float position = r.positions[static_cast<size_t>(e - 1)];
     JsonObject element;
     element.add("element", static_cast<float>(e))
         .add("name", elementName(e))
         .add("length_mm", length)
         .add("length_in", length * inchesPerMm);
     if (hasSpacing(d, e))
-      element.add("spacing_mm", run.elements[e].spacingMm)
-          .add("spacing_in", run.elements[e].spacingMm * inchesPerMm);
+      element.add("spacing_mm", row.spacingMm).add("spacing_in", row.spacingMm * inchesPerMm);
     else
       element.addJson("spacing_mm", "null").addJson("spacing_in", "null");
-    element.add("position_mm", position).add("position_in", position * inchesPerMm);
-    if (d.mounting == MountingType::InsulatedThru) {
-      Protrusion p = protrusionFor(length, d.bushingThicknessMm, d.boomDiameterMm);
-      element.add("protrusion_mm", p.mm).add("protrusion_in", p.inches);
-    }
+    element.add("position_mm", row.positionMm).add("position_in", row.positionMm * inchesPerMm);
+    if (d.mounting == MountingType::InsulatedThru)
+      element.add("protrusion_mm", row.protrusion.mm).add("protrusion_in", row.protrusion.inches);
     elements.push_back(element.text());
   }
   o.addJson("element_table", console::jsonArray(elements, 4));
   return o.text(2) + "\n";
 }
 
-// The figures that tell designs of a sweep apart.
-console::Figures summary(const RunValues& run) {
-  const YagiDesign& d = run.design;
-  ReportFigures r = reportFigures(run);
-  console::Figures f;
-  f.add("frequency_mhz", d.frequency)
-      .add("elements", d.elementCount)
-      .add("boom_length_mm", r.boomLengthShownMm)
-      .add("boom_wavelengths", d.boomWavelengths)
-      .add("gain_dbd", d.gainDbd)
-      .add("horizontal_beam_width_deg", d.horizontalBeamWidth)
-      .add("vertical_beam_width_deg", d.verticalBeamWidth)
-      .add("horizontal_stacking_mm", r.f.horizontalStackingM * 1000)
-      .add("vertical_stacking_mm", r.f.verticalStackingM * 1000)
-      .add("fabrication_length_mm", r.fabricationMm);
-  return f;
+// The figures that tell designs of a sweep apart, by name: the one list gives the CSV's
+// header and rows and the JSON's objects.
+struct SummaryFigure {
+  std::string_view name;
+  float (*of)(const RunValues& run);
+};
+
+constexpr SummaryFigure summaryFigures[] = {
+    {"frequency_mhz", [](const RunValues& r) { return r.design.frequency; }},
+    {"elements", [](const RunValues& r) { return r.design.elementCount; }},
+    {"boom_length_mm", [](const RunValues& r) { return r.design.details.boomLengthShownMm; }},
+    {"boom_wavelengths", [](const RunValues& r) { return r.design.boomWavelengths; }},
+    {"gain_dbd", [](const RunValues& r) { return r.design.gainDbd; }},
+    {"horizontal_beam_width_deg", [](const RunValues& r) { return r.design.horizontalBeamWidth; }},
+    {"vertical_beam_width_deg", [](const RunValues& r) { return r.design.verticalBeamWidth; }},
+    {"horizontal_stacking_mm",
+     [](const RunValues& r) { return r.design.details.horizontalStackingM * 1000; }},
+    {"vertical_stacking_mm",
+     [](const RunValues& r) { return r.design.details.verticalStackingM * 1000; }},
+    {"fabrication_length_mm", [](const RunValues& r) { return r.design.fabricationLengthMm; }},
+};
+
+// The CSV header, and a row: numbers and names need no quotes.
+std::string summaryHeader() {
+  std::string csv;
+  for (const SummaryFigure& figure : summaryFigures)
+    csv += (csv.empty() ? "" : ",") + std::string(figure.name);
+  return csv + "\n";
 }
 
-std::tm localNow() {
+std::string summaryRow(const RunValues& run) {
+  std::string csv;
+  for (const SummaryFigure& figure : summaryFigures) {
+    if (&figure != summaryFigures) csv += ',';
+    csv += shortest(figure.of(run));
+  }
+  return csv + "\n";
+}
+
+std::string summaryJson(const RunValues& run) {
+  JsonObject o;
+  for (const SummaryFigure& figure : summaryFigures) o.add(figure.name, figure.of(run));
+  return o.text();
+}
+
+// The one reading of the clock that heads every report of the command, a sweep's included;
+// written as the console writes the date and the time.
+ReportStamp reportStampNow() {
   std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return local;
+  std::tm t{};
+  localtime_r(&now, &t);
+  char date[48], time[48];
+  std::snprintf(date, sizeof date, "%02d-%02d-%04d", t.tm_mon + 1, t.tm_mday, t.tm_year + 1900);
+  std::snprintf(time, sizeof time, "%02d:%02d:%02d", t.tm_hour, t.tm_min, t.tm_sec);
+  return {date, time};
 }
 
 }  // namespace
@@ -340,107 +299,117 @@ CommandResult yagiCommand(const console::Arguments& args,
   std::optional<console::OutputFormat> format = console::outputFormat(args);
   if (!format) return refusedOption("format", given("format"), "is not report, csv or json");
 
-  Answers a;
+  YagiAnswers base;
+  OptionTexts texts{given("frequency"), given("elements"), given("element-diameter"),
+                    given("boom-diameter"), ""};
   if (args.has("units")) {
-    if (given("units") == "english") {
-      a.units = UnitSystem::English;
-      a.mmPerUnit = mmPerInch;
-    } else if (given("units") != "metric") {
+    if (given("units") == "english")
+      base.units = UnitSystem::English;
+    else if (given("units") != "metric")
       return refusedOption("units", given("units"), "is not metric or english");
-    }
   }
-  Values frequencies = readValues(given("frequency"));
+  Values frequencies = readValues(texts.frequency);
   if (!frequencies.error.empty())
-    return refusedOption("frequency", given("frequency"), frequencies.error);
-  Values counts = readValues(given("elements"));
-  if (!counts.error.empty()) return refusedOption("elements", given("elements"), counts.error);
+    return refusedOption("frequency", texts.frequency, frequencies.error);
+  Values counts = readValues(texts.elements);
+  if (!counts.error.empty()) return refusedOption("elements", texts.elements, counts.error);
   if (double designs = static_cast<double>(frequencies.values.size()) *
                        static_cast<double>(counts.values.size());
       designs > maxSweepDesigns)
-    return refusedOption("elements", given("elements"),
+    return refusedOption("elements", texts.elements,
                          "with the frequencies " + designCountRefusal(designs));
-  a.elementText = given("element-diameter");
-  a.boomText = given("boom-diameter");
-  if (std::string why = console::readNumber(a.elementText, a.elementDiameter); !why.empty())
-    return refusedOption("element-diameter", a.elementText, why);
-  if (std::string why = console::readNumber(a.boomText, a.boomDiameter); !why.empty())
-    return refusedOption("boom-diameter", a.boomText, why);
+  texts.frequencyRange = frequencies.range;
+  texts.elementsRange = counts.range;
+  if (std::string why = console::readNumber(texts.elementDiameter, base.elementDiameter);
+      !why.empty())
+    return refusedOption("element-diameter", texts.elementDiameter, why);
+  if (std::string why = console::readNumber(texts.boomDiameter, base.boomDiameter); !why.empty())
+    return refusedOption("boom-diameter", texts.boomDiameter, why);
   const std::string& mounting = given("mounting");
   if (mounting == "1")
-    a.mounting = MountingType::InsulatedThru;
+    base.mounting = MountingType::InsulatedThru;
   else if (mounting == "3")
-    a.mounting = MountingType::NotInsulated;
-  else if (mounting != "2")
+    base.mounting = MountingType::NotInsulated;
+  else if (mounting == "2")
+    base.mounting = MountingType::InsulatedFrom;
+  else
     return refusedOption("mounting", mounting, "is not 1, 2 or 3");
-  if (a.mounting == MountingType::InsulatedThru) {
+  if (base.mounting == MountingType::InsulatedThru) {
     if (!args.has("bushing")) return refusedOption("bushing", "", "is required with mounting 1");
-    a.bushing = given("bushing");
-    if (std::string why = console::readNumber(a.bushing, a.bushingThickness); !why.empty())
-      return refusedOption("bushing", a.bushing, why);
+    texts.bushing = given("bushing");
+    BushingAnswer bushing{base.units, 0};
+    if (std::string why = console::readNumber(texts.bushing, bushing.thickness); !why.empty())
+      return refusedOption("bushing", texts.bushing, why);
+    base.bushing = bushing;
   } else if (args.has("bushing")) {
     return refusedOption("bushing", given("bushing"), "is only for mounting 1");
   }
-
-  // Each design is worked out again where it is written, so that a sweep is never held whole:
-  // once to refuse any of them before anything is written, once to write them as they come.
-  auto designAt = [&](float frequency, float count) -> std::variant<RunValues, CommandResult> {
-    std::string frequencyText = frequencies.range ? shortest(frequency) : given("frequency");
-    std::string countText = counts.range ? shortest(count) : given("elements");
-    bool firstCount = count == counts.values.front();
-    auto design = answeredDesign(frequency, firstCount, count, a, frequencyText, countText);
-    if (auto* refusal = std::get_if<CommandResult>(&design)) return *refusal;
-    return RunValues{std::get<YagiDesign>(design), {}};
+  auto answersAt = [&base](float frequency, float count) {
+    YagiAnswers answers = base;
+    answers.frequency = frequency;
+    answers.elementCount = count;
+    return answers;
   };
+
+  // Every design's answers are checked as the questions check them before the curve is read,
+  // a frequency once, with the first element count.
   for (float frequency : frequencies.values)
     for (float count : counts.values)
-      if (auto design = designAt(frequency, count); std::holds_alternative<CommandResult>(design))
-        return std::get<CommandResult>(design);
+      for (YagiInput answer :
+           {YagiInput::Frequency, YagiInput::ElementCount, YagiInput::ElementDiameter,
+            YagiInput::BoomDiameter, YagiInput::Mounting}) {
+        if (answer == YagiInput::Frequency && count != counts.values.front()) continue;
+        if (std::optional<YagiRefusal> refusal = answerRefusal(answersAt(frequency, count), answer))
+          return refusedAnswer(*refusal, texts, frequency, count);
+      }
 
   CurveFile curve = loadCurve(folders);
   if (curve.problem != CurveFile::Problem::None) return curveRefusal(curve, folders);
-  auto computed = [&](float frequency, float count) -> std::variant<RunValues, CommandResult> {
-    RunValues run = std::get<RunValues>(designAt(frequency, count));
-    if (!computeFromCurve(run, curve)) return curveRefusal(curve, folders);
-    if (run.design.mounting == MountingType::InsulatedThru) {
-      float mm = a.bushingThickness * a.mmPerUnit;
-      if (std::string_view why = bushingRefusal(run, mm); !why.empty())
-        return refusedOption("bushing", a.bushing, why);
-      run.design.bushingThicknessMm = mm;
-    }
-    return run;
+  auto refused = [&](const YagiRefusal& refusal, float frequency, float count) {
+    if (refusal.input != YagiInput::CurveFile)
+      return refusedAnswer(refusal, texts, frequency, count);
+    CurveFile fault = curve;
+    fault.problem = CurveFile::Problem::NoLength;
+    fault.item = refusal.director;
+    return curveRefusal(fault, folders);
   };
+  // What is left to refuse, the curve's director lengths and the bushing, depends on the
+  // element lengths, which the element count does not change: before a sweep writes anything,
+  // one design of each frequency tells.
   bool sweep = frequencies.range || counts.range;
   if (sweep)
     for (float frequency : frequencies.values)
-      for (float count : counts.values)
-        if (auto run = computed(frequency, count); std::holds_alternative<CommandResult>(run))
-          return std::get<CommandResult>(run);
+      if (std::optional<YagiRefusal> refusal =
+              refusalOf(designYagi(answersAt(frequency, counts.values.front()), curve.values)))
+        return refused(*refusal, frequency, counts.values.front());
 
-  std::tm now = localNow();
+  // Each design is written as it is worked out, so that a sweep is never held whole.
+  ReportStamp stamp = reportStampNow();
+  PrintedLines report;
   bool firstDesign = true;
   for (float frequency : frequencies.values)
     for (float count : counts.values) {
-      auto computedRun = computed(frequency, count);
-      if (auto* refusal = std::get_if<CommandResult>(&computedRun)) return *refusal;
-      const RunValues& run = std::get<RunValues>(computedRun);
+      YagiOutcome design = designYagi(answersAt(frequency, count), curve.values);
+      if (std::optional<YagiRefusal> refusal = refusalOf(design))
+        return refused(*refusal, frequency, count);
+      const RunValues& run = std::get<RunValues>(design);
       switch (*format) {
-        case console::OutputFormat::Report: {
-          std::optional<std::string> report = printedReport(run, a, now);
-          if (!report) return console::refused(program, "the report", "could not be printed", 70);
-          emit(*report);
+        case console::OutputFormat::Report:
+          report.clear();
+          PrintedReport(report, run, stamp);
+          emit(report.text());
           break;
-        }
         case console::OutputFormat::Csv:
           if (!sweep)
             emit(cuttingList(run));
           else
-            emit((firstDesign ? summary(run).csvHeader() : "") + summary(run).csvRow());
+            emit((firstDesign ? summaryHeader() : "") + summaryRow(run));
           break;
         case console::OutputFormat::Json:
           if (!sweep)
-            emit(designJson(run, a));
+            emit(designJson(run));
           else
-            emit((firstDesign ? "[\n  " : ",\n  ") + summary(run).json().text());
+            emit((firstDesign ? "[\n  " : ",\n  ") + summaryJson(run));
           break;
       }
       firstDesign = false;

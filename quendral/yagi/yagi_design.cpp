@@ -3,9 +3,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "quendral/yagi/curve_file.hpp"
 #include "quendral/yagi/design_input.hpp"
+#include "quendral/yagi/design_yagi.hpp"
 #include "quendral/yagi/figures.hpp"
 #include "quendral/yagi/report.hpp"
 
@@ -84,10 +86,9 @@ Next YagiAntennaDesign(PrintConsole& con, RunValues& run) {
 
 Next YagiAntennaDesign(PrintConsole& con, RunValues& run,
                        const std::vector<std::filesystem::path>& folders) {
-  YagiDesign& d = run.design;
-  if (std::optional<Next> end = DesignQuestions(con, d)) return *end;
-  applyBoomCorrection(d);
-  if (std::optional<Next> end = CriteriaConfirmation(con, d)) return *end;
+  YagiAnswers answers;
+  if (std::optional<Next> end = DesignQuestions(con, answers, run.design)) return *end;
+  if (std::optional<Next> end = CriteriaConfirmation(con, answers, run.design)) return *end;
 
   con.color(yellow, blue);
   CurveFile curve = loadCurve(folders);
@@ -95,9 +96,15 @@ Next YagiAntennaDesign(PrintConsole& con, RunValues& run,
   con.cls();
   con.locate(5, 20);
   con.print("***** PLEASE WAIT FOR CALCULATIONS *****");
-  if (!computeFromCurve(run, curve)) return CurveFileScreen(con, curve, folders);
-
-  return DesignReport(con, run);
+  YagiOutcome design = designYagi(answers, curve.values);
+  if (const YagiRefusal* refusal = std::get_if<YagiRefusal>(&design)) {
+    // The questions have refused every answer that could be: what is left is the curve's.
+    curve.problem = CurveFile::Problem::NoLength;
+    curve.item = refusal->director;
+    return CurveFileScreen(con, curve, folders);
+  }
+  run = std::get<RunValues>(design);
+  return DesignReport(con, run, answers, curve.values);
 }
 
 }  // namespace quendral

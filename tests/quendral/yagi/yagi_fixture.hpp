@@ -1,27 +1,39 @@
-// Designs built the way the design questions build them, for the figure tests.
+// Designs as the design function makes them from metric answers, with the director lengths
+// shipped with the program, for the figure tests.
 #pragma once
 
+#include <variant>
+
 #include "quendral/design.hpp"
-#include "quendral/yagi/figures.hpp"
+#include "quendral/yagi/curve_file.hpp"
+#include "quendral/yagi/design_yagi.hpp"
 
 namespace quendral {
 
+inline const CurveValues& shippedCurve() {
+  static const CurveValues values = loadCurve({SUITE_DATA_DIR}).values;
+  return values;
+}
+
+inline YagiAnswers answersAt(float frequency, float elementCount, float elementDiameterMm,
+                             float boomDiameterMm, MountingType mounting) {
+  YagiAnswers answers;
+  answers.frequency = frequency;
+  answers.elementCount = elementCount;
+  answers.elementDiameter = elementDiameterMm;
+  answers.boomDiameter = boomDiameterMm;
+  answers.mounting = mounting;
+  return answers;
+}
+
+// The whole design; for answers that it refuses, the record as the criteria screen has it.
 inline RunValues designAt(float frequency, float elementCount, float elementDiameterMm,
                           float boomDiameterMm, MountingType mounting) {
-  RunValues run;
-  YagiDesign& d = run.design;
-  d.frequency = frequency;
-  d.wavelength = wavelengthFor(frequency);
-  d.elementCount = elementCount;
-  d.elementDiameterMm = elementDiameterMm;
-  d.wavelengthMm = 1000 * d.wavelength;
-  d.radiusRatio = radiusRatioFor(elementDiameterMm, d.wavelengthMm);
-  d.boomDiameterMm = boomDiameterMm;
-  d.mounting = mounting;
-  applyBoomCorrection(d);
-  computeSpacings(d, run.elements);
-  computeBeamWidths(d);
-  return run;
+  YagiAnswers answers =
+      answersAt(frequency, elementCount, elementDiameterMm, boomDiameterMm, mounting);
+  YagiOutcome design = designYagi(answers, shippedCurve());
+  if (const RunValues* run = std::get_if<RunValues>(&design)) return *run;
+  return RunValues{designRecord(answers), {}};
 }
 
 }  // namespace quendral
