@@ -119,10 +119,12 @@ TEST_F(PipePrinterTest, TheCommandStartsClean) {
   sigemptyset(&blocked);
   sigaddset(&blocked, SIGUSR1);
   sigprocmask(SIG_BLOCK, &blocked, &mask);
+  // The shell reads its own status with a builtin: a child that read it could catch the shell
+  // forking, which it does with every signal blocked.
   command(
       "o=$(readlink /proc/$$/fd/1 /proc/$$/fd/2); "
-      "{ grep -E '^Sig(Blk|Ign)' /proc/$$/status; cut -d' ' -f6,7 /proc/$$/stat; "
-      "echo $o $$; } > " +
+      "{ while read -r name value; do case $name in SigBlk:|SigIgn:) echo \"$name $value\";; "
+      "esac; done < /proc/$$/status; cut -d' ' -f6,7 /proc/$$/stat; echo $o $$; } > " +
       file("seen") + "; cat >/dev/null");
   print({});
   sigprocmask(SIG_SETMASK, &mask, nullptr);
