@@ -80,6 +80,9 @@ class KilledTestProcess : public ::testing::Test {
   bool nothingLeft() const { return ofTheirs().empty() && fs::is_empty(temp()); }
   int startTestProcess(std::vector<std::string> arguments) {
     arguments.insert(arguments.begin(), builtProgram("running_fixtures").string());
+    return start(arguments);
+  }
+  int start(const std::vector<std::string>& arguments) {
     int log = ::open((dir / "log").c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     int null = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
     int pid = spawn(arguments, null, log, log, {{"TMPDIR", temp().string()}});
@@ -136,6 +139,19 @@ TEST_F(KilledTestProcess, LeavesNothingRunningAndNoFolder) {
         << "left running:" << listed(ofTheirs()) << "\nleft in " << temp() << ": "
         << (fs::is_empty(temp()) ? "" : fs::directory_iterator(temp())->path().string());
   }
+}
+
+// These very tests, killed a moment into a run: once one of them has a program in tmux.
+TEST_F(KilledTestProcess, TheTerminalTestsKilledMidRunLeaveNothing) {
+  fs::create_directories(temp());
+  int pid = start({fs::read_symlink("/proc/self/exe").string(),
+                   "--gtest_filter=ProgramOnTerminal.*:PrintingThroughACommand.*"});
+  ASSERT_TRUE(waitUntil([&] { return runs(ofTheirs(), "tmux: server"); }, std::chrono::seconds(60)))
+      << fileText(dir / "log");
+  ::kill(pid, SIGKILL);
+  ASSERT_TRUE(waitEnded(pid, std::chrono::seconds(10)).has_value());
+  EXPECT_TRUE(waitUntil([&] { return nothingLeft(); }, std::chrono::seconds(30)))
+      << "left running:" << listed(ofTheirs());
 }
 
 }  // namespace
