@@ -5,6 +5,7 @@
 #   --bench     builds the benchmarks and runs them (bench/output_bench.cpp, sweep_bench.cpp)
 set -euo pipefail
 cd "$(dirname "$0")"
+source tools/whole_run.sh  # interrupted, nothing of the run goes on
 source tools/setup.sh
 mode=${1:-}
 need_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"

@@ -50,6 +50,15 @@ void openStandardDescriptors() {
   std::_Exit(128 + signal);  // a signal whose default action does not end the process
 }
 
+// The terminal given back, nothing reads the signal flags again: from here on a signal ends
+// the program as it would any other. Else one that comes while the program is held up on its
+// way out (a message to a full pipe, a sanitizer's leak check at exit, which a SIGCONT can
+// leave waiting for ever) would only be recorded, and the program would go on or never end.
+void endSession(Host& host) {
+  host.finish();
+  signals::uninstall();
+}
+
 // The first MENU on PATH that could be a program (not a folder), as execvp would try it; an
 // unset PATH is the system's default one.
 std::optional<std::string> findMenu() {
@@ -93,11 +102,11 @@ int runProgram(std::string_view name, int textRows, const ProgramBody& body) {
   } catch (const SessionEnd& e) {
     end = e;
   } catch (const std::exception& error) {
-    host->finish();
+    endSession(*host);
     std::fprintf(stderr, "%s: %s\n", label.c_str(), error.what());
     return 70;
   }
-  host->finish();
+  endSession(*host);
 
   // A signal that ended the session, or came while the last page was held up, ends the
   // program by that signal, so that its caller sees what ended it.

@@ -59,12 +59,16 @@ void onCrash(int signal) {
   std::raise(signal);
 }
 
+// The signals install() gave a handler that only records them.
+bool recorded[NSIG] = {};
+
 void handle(int signal, void (*handler)(int), int flags = 0) {
   struct sigaction action {};
   action.sa_handler = handler;
   sigemptyset(&action.sa_mask);
   action.sa_flags = flags;  // no SA_RESTART: a waiting read returns and looks at the flags
   sigaction(signal, &action, nullptr);
+  recorded[signal] = handler == onTerminate || handler == onResize || handler == onSuspend;
 }
 
 bool ignored(int signal) {
@@ -95,6 +99,11 @@ void install(bool terminal) {
     if (!ignored(SIGTSTP)) handle(SIGTSTP, onSuspend);
     for (int s : crashSignals) handle(s, onCrash, SA_RESETHAND);
   }
+}
+
+void uninstall() {
+  for (int signal = 1; signal < NSIG; ++signal)
+    if (recorded[signal]) handle(signal, SIG_DFL);
 }
 
 int wakeFd() {

@@ -10,6 +10,11 @@ namespace console::signals {
 // call the restore function, then end the program as before).
 // A signal that was ignored when the program started stays ignored.
 void install(bool terminal);
+// Once the session is over nothing looks at the flags any more: every signal that install()
+// only records takes its default action again (one found ignored stays ignored), so that it
+// ends the program at once however it is held up on the way out. A signal recorded before
+// still shows in terminating().
+void uninstall();
 int wakeFd();
 
 // The terminating signal received (SIGINT, SIGTERM, SIGHUP, SIGUSR1, ...), or 0.

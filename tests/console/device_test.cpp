@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "console/channel.hpp"
+#include "tests/support/process.hpp"
 #include "tests/support/test_printer.hpp"
 
 namespace console {
@@ -117,12 +118,8 @@ std::string drain(int reader) {
 
 // The real devices, on files and FIFOs named by LPT1.
 struct RealDevice : ::testing::Test {
-  fs::path dir = fs::temp_directory_path() / ("suite-device-" + std::to_string(::getpid()));
-  void SetUp() override { fs::create_directories(dir); }
-  void TearDown() override {
-    unsetenv("LPT1");
-    fs::remove_all(dir);
-  }
+  suite_test::TempDir dir;
+  void TearDown() override { unsetenv("LPT1"); }
   // LPT1 as a FIFO that nobody reads yet.
   fs::path fifo() {
     fs::path path = dir / "printer";

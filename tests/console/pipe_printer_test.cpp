@@ -119,12 +119,12 @@ TEST_F(PipePrinterTest, TheCommandStartsClean) {
   sigemptyset(&blocked);
   sigaddset(&blocked, SIGUSR1);
   sigprocmask(SIG_BLOCK, &blocked, &mask);
-  // The shell's own signal state is read with builtins first: while it forks a command it
-  // blocks every signal for a moment, which a grep of its status could catch.
+  // The shell reads its own status with a builtin: a child that read it could catch the shell
+  // forking, which it does with every signal blocked.
   command(
-      "while read -r k v; do case $k in SigBlk:) b=$v;; SigIgn:) i=$v;; esac; "
-      "done < /proc/$$/status; o=$(readlink /proc/$$/fd/1 /proc/$$/fd/2); "
-      "{ echo SigBlk: $b SigIgn: $i; cut -d' ' -f6,7 /proc/$$/stat; echo $o $$; } > " +
+      "o=$(readlink /proc/$$/fd/1 /proc/$$/fd/2); "
+      "{ while read -r name value; do case $name in SigBlk:|SigIgn:) echo \"$name $value\";; "
+      "esac; done < /proc/$$/status; cut -d' ' -f6,7 /proc/$$/stat; echo $o $$; } > " +
       file("seen") + "; cat >/dev/null");
   print({});
   sigprocmask(SIG_SETMASK, &mask, nullptr);

@@ -16,6 +16,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "tests/support/test_run.hpp"
+
 extern char** environ;
 
 namespace suite_test {
@@ -45,6 +47,7 @@ std::vector<char*> pointers(std::vector<std::string>& words) {
 
 Finished runPiped(const std::vector<std::string>& argv, std::string_view input,
                   const std::map<std::string, std::string>& environment) {
+  testRunFolder();  // before the environment is read: it names the folder
   int in[2], out[2], err[2];
   if (::pipe2(in, O_CLOEXEC) || ::pipe2(out, O_CLOEXEC) || ::pipe2(err, O_CLOEXEC))
     throw std::runtime_error("pipe failed");
@@ -108,16 +111,19 @@ Finished runPiped(const std::vector<std::string>& argv, std::string_view input,
   return result;
 }
 
-int spawn(const std::vector<std::string>& argv, int in, int out, int err) {
+int spawn(const std::vector<std::string>& argv, int in, int out, int err,
+          const std::map<std::string, std::string>& environment) {
+  testRunFolder();
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, in, 0);
   posix_spawn_file_actions_adddup2(&actions, out, 1);
   posix_spawn_file_actions_adddup2(&actions, err, 2);
   std::vector<std::string> args = argv;
-  std::vector<char*> argp = pointers(args);
+  std::vector<std::string> env = mergedEnvironment(environment);
+  std::vector<char*> argp = pointers(args), envp = pointers(env);
   pid_t pid = 0;
-  int failed = posix_spawnp(&pid, argp[0], &actions, nullptr, argp.data(), environ);
+  int failed = posix_spawnp(&pid, argp[0], &actions, nullptr, argp.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
   if (failed != 0) throw std::runtime_error("cannot start " + argv[0]);
   return pid;
@@ -150,7 +156,7 @@ std::string shellQuote(std::string_view word) {
 }
 
 TempDir::TempDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "suite-test-XXXXXX").string();
+  std::string pattern = (testRunFolder() / "XXXXXX").string();
   if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
   path_ = pattern;
 }

@@ -26,8 +26,10 @@ Finished runPiped(const std::vector<std::string>& argv, std::string_view input,
                   const std::map<std::string, std::string>& environment = {});
 
 // Starts argv[0] (looked up on PATH) with standard input, output and error on the given
-// descriptors, and returns its process id; the caller waits for it with waitEnded.
-int spawn(const std::vector<std::string>& argv, int in, int out, int err);
+// descriptors, and `environment` as for runPiped, and returns its process id; the caller
+// waits for it with waitEnded.
+int spawn(const std::vector<std::string>& argv, int in, int out, int err,
+          const std::map<std::string, std::string>& environment = {});
 // How the process ended, or nothing when it has not ended within `timeout` (then it is
 // killed, so that no test leaves it behind).
 std::optional<Finished> waitEnded(int pid, std::chrono::milliseconds timeout);
@@ -38,7 +40,8 @@ std::filesystem::path builtProgram(std::string_view name);
 // Quotes a word for sh.
 std::string shellQuote(std::string_view word);
 
-// A directory of its own for one test, removed with everything in it at the end.
+// A directory of its own for one test, in the test process's folder (test_run.hpp), removed with
+// everything in it at the end.
 class TempDir {
  public:
   TempDir();

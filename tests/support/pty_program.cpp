@@ -13,11 +13,14 @@
 #include <stdexcept>
 #include <thread>
 
+#include "tests/support/test_run.hpp"
+
 namespace suite_test {
 
 PtyProgram::PtyProgram(const std::vector<std::string>& argv,
                        const std::map<std::string, std::string>& environment, int columns,
                        int rows) {
+  testRunFolder();
   std::map<std::string, std::string> settings{
       {"TERM", "tmux-256color"}, {"LC_ALL", "C.UTF-8"}, {"LANG", "C.UTF-8"}};
   for (const auto& [name, value] : environment) settings[name] = value;
@@ -39,6 +42,8 @@ PtyProgram::PtyProgram(const std::vector<std::string>& argv,
     ::execvp(args[0], args.data());
     ::_exit(127);
   }
+  // Nothing else this process starts may hold the terminal open.
+  ::fcntl(master_, F_SETFD, FD_CLOEXEC);
 }
 
 PtyProgram::~PtyProgram() {

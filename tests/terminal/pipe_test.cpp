@@ -2,11 +2,14 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -212,6 +215,59 @@ TEST_F(ThroughAPipe, ASignalEndsAProgramWhoseOutputIsHeldUp) {
     ASSERT_TRUE(ended.has_value()) << "still running";
     EXPECT_EQ(ended->signal, signal);
     EXPECT_EQ(dir.read("stderr"), "");
+  }
+}
+
+// Once the session is over the program is on its way out, and a signal still ends it by that
+// signal: here one comes while its last line waits for room on a full standard error.
+TEST_F(ThroughAPipe, ASignalOnTheWayOutEndsTheProgram) {
+  for (int signal : {SIGTERM, SIGHUP, SIGINT}) {
+    SCOPED_TRACE(strsignal(signal));
+    int err[2];
+    ASSERT_EQ(::pipe2(err, O_CLOEXEC | O_NONBLOCK), 0);
+    const std::string block(4096, 'x');
+    while (::write(err[1], block.data(), block.size()) > 0) {
+    }
+    ::fcntl(err[1], F_SETFL, 0);  // the program's write waits, as on any full pipe
+    int null = ::open("/dev/null", O_RDWR | O_CLOEXEC);
+    int pid = spawn({builtProgram("quendral").string()}, null, null, err[1]);
+    ::close(null);
+    ::close(err[1]);
+    // Input ends at the first question, so what waits is "input ended before the program did".
+    ASSERT_TRUE(waitUntilBlockedIn(pid, "pipe_write"));
+    ::kill(pid, signal);
+    std::optional<Finished> ended = waitEnded(pid, std::chrono::seconds(10));
+    ::close(err[0]);
+    ASSERT_TRUE(ended.has_value()) << "still running";
+    EXPECT_EQ(ended->signal, signal);
+    EXPECT_EQ(ended->exitStatus, -1);
+  }
+}
+
+// A program continued (SIGCONT) as it ends, while a sanitizer build checks for leaks at exit,
+// can be left waiting for a stop that the continue took away; SIGTERM must still end it. A
+// release build has ended by then, with its own status.
+TEST_F(ThroughAPipe, SigtermEndsAProgramContinuedOnItsWayOut) {
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    SCOPED_TRACE(attempt);
+    int null = ::open("/dev/null", O_RDWR | O_CLOEXEC);
+    int pid = spawn({builtProgram("quendral").string()}, null, null, null);
+    ::close(null);
+    int status = 0;
+    bool ended = false;
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (!ended && std::chrono::steady_clock::now() < until) {
+      ::kill(pid, SIGCONT);
+      ended = ::waitpid(pid, &status, WNOHANG) == pid;
+    }
+    if (ended) {
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "status " << status;
+      continue;
+    }
+    ::kill(pid, SIGTERM);
+    std::optional<Finished> afterSigterm = waitEnded(pid, std::chrono::seconds(10));
+    ASSERT_TRUE(afterSigterm.has_value()) << "SIGTERM did not end it";
+    EXPECT_TRUE(afterSigterm->signal == SIGTERM || afterSigterm->exitStatus == 1);
   }
 }
 
