@@ -14,8 +14,6 @@ namespace quendral {
 
 namespace {
 
-constexpr int lineWidth = console::PrintTarget::lineWidth;
-
 // The texts of the whole numbers that a report prints most: element and director numbers,
 // element counts.
 const std::string* wholeNumberText(float number) {
