@@ -2,6 +2,7 @@
 # Builds the suite and runs every test: ./test.sh
 #   --sanitize  the same under AddressSanitizer and UndefinedBehaviorSanitizer
 #   --fuzz      builds the key and line-editor fuzz target with clang and runs it briefly
+#   --clang     builds the suite with clang++ and runs every test again
 #   --bench     builds the benchmarks and runs them (bench/output_bench.cpp, sweep_bench.cpp)
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -19,6 +20,11 @@ case "$mode" in
     (cd build-sanitize && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
       ctest --no-tests=error --output-on-failure -j "$(nproc)")
     ;;
+  --clang)
+    need_packages "${FUZZ_PACKAGES[@]}"
+    build_suite build-clang "${SUITE_BUILD_FLAGS[@]}" -DSUITE_TESTS=ON -DCMAKE_CXX_COMPILER=clang++
+    (cd build-clang && ctest --no-tests=error --output-on-failure -j "$(nproc)")
+    ;;
   --fuzz)
     need_packages "${FUZZ_PACKAGES[@]}"
     build_suite build-fuzz -DSUITE_TESTS=OFF -DSUITE_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++
@@ -34,7 +40,7 @@ case "$mode" in
     build-bench/bin/sweep_bench "${@:2}"
     ;;
   *)
-    echo "usage: ./test.sh [--sanitize|--fuzz|--bench [--repeat N]]" >&2
+    echo "usage: ./test.sh [--sanitize|--clang|--fuzz|--bench [--repeat N]]" >&2
     exit 2
     ;;
 esac
