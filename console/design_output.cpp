@@ -18,15 +18,8 @@ std::string optionGiven(std::string_view option, std::string_view value) {
 
 CommandResult refused(std::string_view program, std::string_view what, std::string_view why,
                       int status) {
-  // A screen's own message reads on after the colon: without the blanks and stars that place
-  // it on its page, and "The ..." in lower case.
-  size_t first = why.find_first_not_of(" *");
-  std::string reason(first == std::string_view::npos ? "" : why.substr(first));
-  reason.erase(reason.find_last_not_of(" *") + 1);
-  if (reason.size() > 1 && reason[0] >= 'A' && reason[0] <= 'Z' && reason[1] >= 'a' &&
-      reason[1] <= 'z')
-    reason[0] = static_cast<char>(reason[0] - 'A' + 'a');
-  return {status, "", std::string(program) + ": " + std::string(what) + ": " + reason + "\n"};
+  return {status, "", std::string(program) + ": " + std::string(what) + ": " + std::string(why) +
+                          "\n"};
 }
 
 int finishCommand(const CommandResult& result) {

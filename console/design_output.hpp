@@ -27,8 +27,8 @@ struct CommandResult {
 
 // An option as a refusal names it: "--frequency 0", or "--frequency" with an empty value.
 std::string optionGiven(std::string_view option, std::string_view value);
-// A refusal: "<program>: <what>: <why>" and the status; `why` may be a screen's own message,
-// as it stands on its page.
+// A refusal: "<program>: <what>: <why>" and the status; `why` is the reason in the command
+// line's words, which each design keeps beside the screen's own.
 CommandResult refused(std::string_view program, std::string_view what, std::string_view why,
                       int status = 2);
 // Writes the result out; the status to end with (OutputLost when standard output cannot be
