@@ -9,13 +9,13 @@
 #include <deque>
 #include <string>
 
-#include "console/host.hpp"
-#include "console/keys.hpp"
-#include "console/line_input.hpp"
-#include "console/print_console.hpp"
-#include "console/screen.hpp"
-#include "console/utf8.hpp"
-#include "console/write_console.hpp"
+#include "console/dialects/print_console.hpp"
+#include "console/dialects/write_console.hpp"
+#include "console/format/utf8.hpp"
+#include "console/input/host.hpp"
+#include "console/input/keys.hpp"
+#include "console/input/line_input.hpp"
+#include "console/screen/screen.hpp"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "nurik/j_pole.hpp"
 
-#include "console/format.hpp"
+#include "console/format/format.hpp"
 
 namespace nurik {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <variant>
 
-#include "console/text_target.hpp"
+#include "console/screen/text_target.hpp"
 #include "nurik/j_pole.hpp"
 #include "nurik/j_pole_table.hpp"
 

@@ -2,8 +2,8 @@
 // or JSON.
 #pragma once
 
-#include "console/design_output.hpp"
-#include "console/options.hpp"
+#include "console/cli/design_output.hpp"
+#include "console/cli/options.hpp"
 
 namespace nurik {
 

@@ -2,7 +2,7 @@
 // any print target.
 #pragma once
 
-#include "console/print_target.hpp"
+#include "console/screen/print_target.hpp"
 #include "nurik/j_pole.hpp"
 
 namespace nurik {

@@ -1,6 +1,6 @@
-#include "console/options.hpp"
-#include "console/print_console.hpp"
-#include "console/program.hpp"
+#include "console/cli/options.hpp"
+#include "console/dialects/print_console.hpp"
+#include "console/host/program.hpp"
 #include "nurik/j_pole_command.hpp"
 #include "nurik/nurik.hpp"
 

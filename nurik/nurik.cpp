@@ -3,7 +3,7 @@
 #include <string>
 #include <variant>
 
-#include "console/colours.hpp"
+#include "console/screen/colours.hpp"
 #include "nurik/j_pole.hpp"
 #include "nurik/j_pole_table.hpp"
 

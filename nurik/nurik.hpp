@@ -2,8 +2,8 @@
 // a restart or the hand-over to MENU.
 #pragma once
 
-#include "console/print_console.hpp"
-#include "console/program.hpp"
+#include "console/dialects/print_console.hpp"
+#include "console/host/program.hpp"
 
 namespace nurik {
 

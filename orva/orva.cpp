@@ -6,7 +6,7 @@
 #include <string_view>
 #include <variant>
 
-#include "console/colours.hpp"
+#include "console/screen/colours.hpp"
 #include "orva/vee_design.hpp"
 #include "orva/vee_page.hpp"
 

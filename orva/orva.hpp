@@ -2,8 +2,8 @@
 // print menu and the printed page, ending by the hand-over to MENU.
 #pragma once
 
-#include "console/print_console.hpp"
-#include "console/program.hpp"
+#include "console/dialects/print_console.hpp"
+#include "console/host/program.hpp"
 
 namespace orva {
 

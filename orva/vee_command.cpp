@@ -4,7 +4,7 @@
 #include <string_view>
 #include <variant>
 
-#include "console/text_target.hpp"
+#include "console/screen/text_target.hpp"
 #include "orva/vee_design.hpp"
 #include "orva/vee_page.hpp"
 

@@ -2,8 +2,8 @@
 // page, one CSV row or JSON.
 #pragma once
 
-#include "console/design_output.hpp"
-#include "console/options.hpp"
+#include "console/cli/design_output.hpp"
+#include "console/cli/options.hpp"
 
 namespace orva {
 

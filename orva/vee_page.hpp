@@ -2,7 +2,7 @@
 // only the printed page has: its heading and its drawing.
 #pragma once
 
-#include "console/print_target.hpp"
+#include "console/screen/print_target.hpp"
 #include "orva/vee_design.hpp"
 
 namespace orva {

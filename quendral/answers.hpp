@@ -4,8 +4,8 @@
 
 #include <string_view>
 
-#include "console/keys.hpp"
-#include "console/print_console.hpp"
+#include "console/dialects/print_console.hpp"
+#include "console/input/keys.hpp"
 
 namespace quendral {
 

@@ -1,8 +1,8 @@
 // Where a QUENDRAL feature goes when it ends; the shell's loop takes it there.
 #pragma once
 
-#include "console/colours.hpp"
-#include "console/print_console.hpp"
+#include "console/dialects/print_console.hpp"
+#include "console/screen/colours.hpp"
 #include "quendral/design.hpp"
 
 namespace quendral {

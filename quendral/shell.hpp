@@ -2,8 +2,8 @@
 // the termination question and the two ways the program ends.
 #pragma once
 
-#include "console/print_console.hpp"
-#include "console/program.hpp"
+#include "console/dialects/print_console.hpp"
+#include "console/host/program.hpp"
 
 namespace quendral {
 

@@ -1,6 +1,6 @@
-#include "console/options.hpp"
-#include "console/program.hpp"
-#include "console/write_console.hpp"
+#include "console/cli/options.hpp"
+#include "console/dialects/write_console.hpp"
+#include "console/host/program.hpp"
 #include "tavik/shell.hpp"
 
 namespace {

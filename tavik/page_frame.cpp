@@ -1,7 +1,7 @@
 #include "tavik/page_frame.hpp"
 
-#include "console/colours.hpp"
-#include "console/format.hpp"
+#include "console/format/format.hpp"
+#include "console/screen/colours.hpp"
 
 namespace tavik {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/write_console.hpp"
+#include "console/dialects/write_console.hpp"
 #include "tavik/design_values.hpp"
 
 namespace tavik {

@@ -1,6 +1,6 @@
 #include "tavik/refusal_words.hpp"
 
-#include "console/format.hpp"
+#include "console/format/format.hpp"
 
 namespace tavik {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "console/colours.hpp"
+#include "console/screen/colours.hpp"
 #include "tavik/calculators/calculators.hpp"
 #include "tavik/designs/designs.hpp"
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "console/write_console.hpp"
+#include "console/dialects/write_console.hpp"
 #include "tavik/page.hpp"
 
 namespace tavik {

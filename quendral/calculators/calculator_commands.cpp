@@ -7,8 +7,8 @@
 #include <variant>
 #include <vector>
 
-#include "console/format.hpp"
-#include "console/print_console.hpp"
+#include "console/dialects/print_console.hpp"
+#include "console/format/format.hpp"
 #include "quendral/calculators/calculators.hpp"
 #include "quendral/calculators/designs.hpp"
 #include "quendral/calculators/page.hpp"

@@ -4,8 +4,8 @@
 
 #include <string_view>
 
-#include "console/design_output.hpp"
-#include "console/options.hpp"
+#include "console/cli/design_output.hpp"
+#include "console/cli/options.hpp"
 
 namespace quendral {
 

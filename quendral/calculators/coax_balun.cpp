@@ -4,7 +4,7 @@
 #include <string>
 #include <variant>
 
-#include "console/format.hpp"
+#include "console/format/format.hpp"
 #include "quendral/calculators/calculators.hpp"
 #include "quendral/calculators/page.hpp"
 #include "quendral/calculators/refusal_words.hpp"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "console/format.hpp"
+#include "console/format/format.hpp"
 
 namespace quendral {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "console/utf8.hpp"
+#include "console/format/utf8.hpp"
 #include "quendral/calculators/designs.hpp"
 #include "quendral/calculators/refusal_words.hpp"
 

@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "console/print_console.hpp"
+#include "console/dialects/print_console.hpp"
 #include "quendral/answers.hpp"
 #include "quendral/feature.hpp"
 

@@ -2,7 +2,7 @@
 #include <array>
 #include <string>
 
-#include "console/format.hpp"
+#include "console/format/format.hpp"
 #include "quendral/calculators/calculators.hpp"
 #include "quendral/calculators/page.hpp"
 

@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "console/print_console.hpp"
+#include "console/dialects/print_console.hpp"
 
 #ifndef QUENDRAL_DATA_INSTALL_DIR
 #define QUENDRAL_DATA_INSTALL_DIR "share/antenna-suite"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "console/format.hpp"
+#include "console/format/format.hpp"
 #include "quendral/answers.hpp"
 #include "quendral/yagi/figures.hpp"
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "console/print_console.hpp"
+#include "console/dialects/print_console.hpp"
 #include "quendral/design.hpp"
 #include "quendral/feature.hpp"
 #include "quendral/yagi/design_yagi.hpp"

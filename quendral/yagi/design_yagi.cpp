@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string_view>
 
-#include "console/design_output.hpp"
-#include "console/format.hpp"
+#include "console/cli/design_output.hpp"
+#include "console/format/format.hpp"
 
 namespace quendral {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "console/format.hpp"
+#include "console/format/format.hpp"
 
 namespace quendral {
 

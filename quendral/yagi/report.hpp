@@ -2,7 +2,7 @@
 // question between them.
 #pragma once
 
-#include "console/print_console.hpp"
+#include "console/dialects/print_console.hpp"
 #include "quendral/design.hpp"
 #include "quendral/feature.hpp"
 #include "quendral/yagi/figures.hpp"

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "console/print_target.hpp"
+#include "console/screen/print_target.hpp"
 #include "quendral/design.hpp"
 #include "quendral/yagi/report_text.hpp"
 

@@ -7,8 +7,8 @@
 #include <cstring>
 #include <optional>
 
-#include "console/format.hpp"
-#include "console/utf8.hpp"
+#include "console/format/format.hpp"
+#include "console/format/utf8.hpp"
 
 namespace quendral {
 

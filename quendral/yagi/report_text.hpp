@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/print_target.hpp"
+#include "console/screen/print_target.hpp"
 
 namespace quendral {
 

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <vector>
 
-#include "console/design_output.hpp"
-#include "console/options.hpp"
+#include "console/cli/design_output.hpp"
+#include "console/cli/options.hpp"
 
 namespace quendral {
 

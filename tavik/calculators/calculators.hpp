@@ -2,7 +2,7 @@
 // leaves it, after any of its own sub-menus and repeats.
 #pragma once
 
-#include "console/write_console.hpp"
+#include "console/dialects/write_console.hpp"
 #include "tavik/page.hpp"
 
 namespace tavik {

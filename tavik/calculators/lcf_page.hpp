@@ -2,7 +2,7 @@
 // back, then the figure found.
 #pragma once
 
-#include "console/write_console.hpp"
+#include "console/dialects/write_console.hpp"
 #include "tavik/calculators/lcf.hpp"
 
 namespace tavik {

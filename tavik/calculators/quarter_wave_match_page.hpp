@@ -1,7 +1,7 @@
 // The matching section's three impedances below the entries.
 #pragma once
 
-#include "console/write_console.hpp"
+#include "console/dialects/write_console.hpp"
 #include "tavik/calculators/quarter_wave_match.hpp"
 
 namespace tavik {

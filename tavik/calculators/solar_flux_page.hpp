@@ -1,7 +1,7 @@
 // A conversion's two figures below its entry: what was entered first, then what it gives.
 #pragma once
 
-#include "console/write_console.hpp"
+#include "console/dialects/write_console.hpp"
 #include "tavik/calculators/solar_flux.hpp"
 
 namespace tavik {

@@ -1,7 +1,7 @@
 // The sunrise and sunset lines below the entries, or that there are none.
 #pragma once
 
-#include "console/write_console.hpp"
+#include "console/dialects/write_console.hpp"
 #include "tavik/calculators/sunrise_sunset.hpp"
 
 namespace tavik {

@@ -2,7 +2,7 @@
 // every gauge, and an electrical length of line.
 #pragma once
 
-#include "console/write_console.hpp"
+#include "console/dialects/write_console.hpp"
 #include "tavik/calculators/transmission_lines.hpp"
 
 namespace tavik {

@@ -2,7 +2,7 @@
 // Yagis, the rhombic and the linear-loaded vertical.
 #pragma once
 
-#include "console/write_console.hpp"
+#include "console/dialects/write_console.hpp"
 #include "tavik/page.hpp"
 
 namespace tavik {

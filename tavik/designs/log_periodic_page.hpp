@@ -2,7 +2,7 @@
 // additional data and the notes.
 #pragma once
 
-#include "console/write_console.hpp"
+#include "console/dialects/write_console.hpp"
 #include "tavik/designs/log_periodic.hpp"
 
 namespace tavik {

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "console/write_console.hpp"
+#include "console/dialects/write_console.hpp"
 #include "tavik/designs/rhombic.hpp"
 
 namespace tavik {

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "console/write_console.hpp"
+#include "console/dialects/write_console.hpp"
 #include "tavik/designs/wire_array.hpp"
 
 namespace tavik {

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "console/write_console.hpp"
+#include "console/dialects/write_console.hpp"
 #include "tavik/designs/wire_yagi.hpp"
 
 namespace tavik {

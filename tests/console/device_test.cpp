@@ -1,4 +1,4 @@
-#include "console/device.hpp"
+#include "console/printer/device.hpp"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -14,7 +14,7 @@
 #include <sstream>
 #include <thread>
 
-#include "console/channel.hpp"
+#include "console/printer/channel.hpp"
 #include "tests/support/process.hpp"
 #include "tests/support/test_printer.hpp"
 

@@ -1,4 +1,4 @@
-#include "console/format.hpp"
+#include "console/format/format.hpp"
 
 #include <gtest/gtest.h>
 

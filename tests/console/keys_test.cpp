@@ -1,4 +1,4 @@
-#include "console/keys.hpp"
+#include "console/input/keys.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The command line grammar: options with and without values, a subcommand and its own
 // options, and every way arguments can be wrong.
-#include "console/options.hpp"
+#include "console/cli/options.hpp"
 
 #include <gtest/gtest.h>
 

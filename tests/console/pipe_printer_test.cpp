@@ -1,6 +1,6 @@
 // A printer that is a command (LPT1='|...'): one run per printout, its failures printer
 // errors, a retry a new run that is sent the printout from its start.
-#include "console/pipe_printer.hpp"
+#include "console/printer/pipe_printer.hpp"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "console/channel.hpp"
+#include "console/printer/channel.hpp"
 #include "tests/support/process.hpp"
 
 namespace console {

@@ -1,4 +1,4 @@
-#include "console/print_console.hpp"
+#include "console/dialects/print_console.hpp"
 
 #include <gtest/gtest.h>
 

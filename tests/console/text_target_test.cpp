@@ -1,6 +1,6 @@
 // The text of a page or a printout for standard output is what the screen's rows show or
 // what the printer gets, for the same print statements.
-#include "console/text_target.hpp"
+#include "console/screen/text_target.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "console/write_console.hpp"
+#include "console/dialects/write_console.hpp"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <limits>
 #include <variant>
 
-#include "console/format.hpp"
+#include "console/format/format.hpp"
 
 namespace nurik {
 namespace {

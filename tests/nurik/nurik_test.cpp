@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "console/print_console.hpp"
+#include "console/dialects/print_console.hpp"
 #include "tests/support/process.hpp"
 #include "tests/support/session_run.hpp"
 

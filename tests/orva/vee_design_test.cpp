@@ -7,8 +7,8 @@
 #include <string>
 #include <variant>
 
-#include "console/design_output.hpp"
-#include "console/format.hpp"
+#include "console/cli/design_output.hpp"
+#include "console/format/format.hpp"
 
 namespace orva {
 namespace {

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "console/print_console.hpp"
-#include "console/script_host.hpp"
-#include "console/write_console.hpp"
+#include "console/dialects/print_console.hpp"
+#include "console/dialects/write_console.hpp"
+#include "tests/support/script_host.hpp"
 #include "tests/support/test_printer.hpp"
 
 // Channel 1 prints on `printer`, never on a device.

@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
-#include "console/host.hpp"
-#include "console/screen.hpp"
-#include "console/script_host.hpp"
+#include "console/input/host.hpp"
+#include "console/screen/screen.hpp"
+#include "tests/support/script_host.hpp"
 
 namespace suite_test {
 

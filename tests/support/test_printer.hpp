@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console/channel.hpp"
+#include "console/printer/channel.hpp"
 
 struct TestPrinter {
   static constexpr size_t endless = static_cast<size_t>(-1);

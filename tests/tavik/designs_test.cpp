@@ -8,7 +8,7 @@
 #include <variant>
 #include <vector>
 
-#include "console/format.hpp"
+#include "console/format/format.hpp"
 #include "tavik/calculators/lcf.hpp"
 #include "tavik/calculators/quarter_wave_match.hpp"
 #include "tavik/calculators/solar_flux.hpp"

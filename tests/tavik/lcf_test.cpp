@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "console/format.hpp"
+#include "console/format/format.hpp"
 #include "tavik/calculators/calculators.hpp"
 #include "tests/tavik/screen_path.hpp"
 #include "tests/tavik/tavik_session.hpp"

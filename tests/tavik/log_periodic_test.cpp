@@ -5,7 +5,7 @@
 #include <string>
 #include <variant>
 
-#include "console/format.hpp"
+#include "console/format/format.hpp"
 #include "tavik/designs/designs.hpp"
 #include "tests/tavik/tavik_session.hpp"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/format.hpp"
+#include "console/format/format.hpp"
 #include "tavik/calculators/calculators.hpp"
 #include "tavik/calculators/quarter_wave_match.hpp"
 #include "tavik/calculators/transmission_lines.hpp"

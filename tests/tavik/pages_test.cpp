@@ -6,7 +6,7 @@
 #include <string>
 #include <variant>
 
-#include "console/write_console.hpp"
+#include "console/dialects/write_console.hpp"
 #include "tavik/designs/designs.hpp"
 #include "tavik/designs/log_periodic_page.hpp"
 #include "tavik/designs/vertical_page.hpp"

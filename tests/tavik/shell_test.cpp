@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "console/colours.hpp"
-#include "console/utf8.hpp"
+#include "console/format/utf8.hpp"
+#include "console/screen/colours.hpp"
 #include "tavik/designs/designs.hpp"
 #include "tests/support/decimal_comma.hpp"
 #include "tests/tavik/tavik_session.hpp"

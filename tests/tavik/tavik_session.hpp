@@ -3,7 +3,7 @@
 
 #include <initializer_list>
 
-#include "console/write_console.hpp"
+#include "console/dialects/write_console.hpp"
 #include "tavik/shell.hpp"
 #include "tests/support/session_run.hpp"
 

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "console/utf8.hpp"
-#include "console/write_console.hpp"
+#include "console/dialects/write_console.hpp"
+#include "console/format/utf8.hpp"
 #include "tavik/designs/designs.hpp"
 #include "tests/support/session_run.hpp"
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console/screen.hpp"
+#include "console/screen/screen.hpp"
 #include "tests/support/process.hpp"
 #include "tests/support/pty_program.hpp"
 #include "tests/support/terminal_model.hpp"

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "console/program.hpp"
+#include "console/host/program.hpp"
 
 int main(int argc, char** argv) {
   std::vector<int> shown;

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "console/screen.hpp"
+#include "console/screen/screen.hpp"
 
 namespace changing_pages {
 

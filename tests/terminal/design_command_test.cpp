@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "console/format.hpp"
+#include "console/format/format.hpp"
 #include "tests/support/process.hpp"
 
 using namespace suite_test;

@@ -2,8 +2,8 @@
 // blink, and a line question whose answer it shows.
 #include <string>
 
-#include "console/program.hpp"
-#include "console/write_console.hpp"
+#include "console/dialects/write_console.hpp"
+#include "console/host/program.hpp"
 
 int main() {
   return console::runProgram("terminal_demo", console::Screen::height,

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/program.hpp"
+#include "console/host/program.hpp"
 #include "quendral/calculators/calculators.hpp"
 #include "quendral/shell.hpp"
 #include "tests/support/session.hpp"

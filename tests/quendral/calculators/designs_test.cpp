@@ -6,7 +6,7 @@
 #include <limits>
 #include <variant>
 
-#include "console/format.hpp"
+#include "console/format/format.hpp"
 #include "quendral/calculators/refusal_words.hpp"
 
 namespace quendral {

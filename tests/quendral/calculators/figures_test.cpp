@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "console/format.hpp"
+#include "console/format/format.hpp"
 #include "quendral/design.hpp"
 
 namespace quendral {

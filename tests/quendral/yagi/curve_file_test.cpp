@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "console/format.hpp"
+#include "console/format/format.hpp"
 
 namespace quendral {
 namespace {

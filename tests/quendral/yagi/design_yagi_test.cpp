@@ -6,7 +6,7 @@
 #include <string>
 #include <variant>
 
-#include "console/format.hpp"
+#include "console/format/format.hpp"
 #include "tests/quendral/yagi/yagi_fixture.hpp"
 
 namespace quendral {

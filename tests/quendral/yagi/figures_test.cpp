@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "console/format.hpp"
+#include "console/format/format.hpp"
 #include "tests/quendral/yagi/yagi_fixture.hpp"
 
 namespace quendral {

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <fstream>
 
-#include "console/print_console.hpp"
-#include "console/script_host.hpp"
+#include "console/dialects/print_console.hpp"
 #include "quendral/yagi/curve_file.hpp"
 #include "tests/quendral/yagi/yagi_session.hpp"
+#include "tests/support/script_host.hpp"
 
 namespace quendral {
 namespace {

@@ -10,9 +10,9 @@
 #include <string>
 #include <variant>
 
-#include "console/channel.hpp"
-#include "console/design_output.hpp"
-#include "console/format.hpp"
+#include "console/cli/design_output.hpp"
+#include "console/format/format.hpp"
+#include "console/printer/channel.hpp"
 #include "quendral/yagi/report_pages.hpp"
 #include "tests/quendral/yagi/yagi_fixture.hpp"
 
