@@ -18,8 +18,8 @@ std::string optionGiven(std::string_view option, std::string_view value) {
 
 CommandResult refused(std::string_view program, std::string_view what, std::string_view why,
                       int status) {
-  return {status, "", std::string(program) + ": " + std::string(what) + ": " + std::string(why) +
-                          "\n"};
+  return {status, "",
+          std::string(program) + ": " + std::string(what) + ": " + std::string(why) + "\n"};
 }
 
 int finishCommand(const CommandResult& result) {

@@ -27,9 +27,12 @@ namespace {
 size_t utf8Character(std::string_view text, char32_t& code) {
   auto byte = [&text](size_t k) { return static_cast<unsigned char>(text[k]); };
   unsigned char lead = byte(0);
-  size_t length = lead < 0x80 ? 1 : lead < 0xc2 ? 0 : lead < 0xe0 ? 2 : lead < 0xf0 ? 3
-                                                  : lead < 0xf5 ? 4
-                                                                : 0;
+  size_t length = lead < 0x80   ? 1
+                  : lead < 0xc2 ? 0
+                  : lead < 0xe0 ? 2
+                  : lead < 0xf0 ? 3
+                  : lead < 0xf5 ? 4
+                                : 0;
   if (length == 0 || length > text.size()) return 0;
   code = length == 1 ? lead : lead & (0x7f >> length);
   for (size_t k = 1; k < length; ++k) {

@@ -75,8 +75,7 @@ NumberAnswer parseNumber(std::string_view text, double& value) {
   auto result = std::from_chars(number->data(), number->data() + number->size(), parsed);
   if (result.ec == std::errc::result_out_of_range) {
     // Too small a magnitude reads as zero; too large does not fit.
-    return number->find("e-") != std::string::npos ? NumberAnswer::Valid
-                                                     : NumberAnswer::Overflow;
+    return number->find("e-") != std::string::npos ? NumberAnswer::Valid : NumberAnswer::Overflow;
   }
   if (result.ec != std::errc() || !std::isfinite(parsed)) return NumberAnswer::NotANumber;
   if (std::fabs(parsed) > std::numeric_limits<float>::max()) return NumberAnswer::Overflow;
@@ -108,14 +107,18 @@ PrintConsole::PrintConsole(Screen& screen, Host& host)
   channel_.setWhileWaiting([this] { host_.present(); });
 }
 
-void PrintConsole::color(int foreground) { screen_.setForeground(foreground); }
+void PrintConsole::color(int foreground) {
+  screen_.setForeground(foreground);
+}
 
 void PrintConsole::color(int foreground, int background) {
   screen_.setForeground(foreground);
   screen_.setBackground(background);
 }
 
-void PrintConsole::cls() { screen_.clear(); }
+void PrintConsole::cls() {
+  screen_.clear();
+}
 
 void PrintConsole::locate(int row, int column) {
   screen_.locate(row, column == 0 ? screen_.column() : column);

@@ -46,9 +46,8 @@ bool parseReal(std::string_view word, double& value) {
   std::string text(word[0] == '+' ? word.substr(1) : word);
   auto result = std::from_chars(text.data(), text.data() + text.size(), value);
   if (result.ec == std::errc::result_out_of_range) {
-    value = text.find("e-") != std::string::npos || text.find("E-") != std::string::npos
-                ? 0.0
-                : HUGE_VAL;
+    value = text.find("e-") != std::string::npos || text.find("E-") != std::string::npos ? 0.0
+                                                                                         : HUGE_VAL;
     return value == 0.0;
   }
   return result.ec == std::errc() && result.ptr == text.data() + text.size();
@@ -70,7 +69,9 @@ void WriteConsole::writeLine(std::string_view text) {
   screen_.newLine();
 }
 
-void WriteConsole::writeWhole(long long value) { screen_.write(whole(value)); }
+void WriteConsole::writeWhole(long long value) {
+  screen_.write(whole(value));
+}
 
 void WriteConsole::writeReal(double value, int width, int decimals) {
   screen_.write(fixedReal(value, width, decimals));

@@ -110,8 +110,7 @@ int runProgram(std::string_view name, int textRows, const ProgramBody& body) {
 
   // A signal that ended the session, or came while the last page was held up, ends the
   // program by that signal, so that its caller sees what ended it.
-  if (end && end->reason == SessionEnd::Signal)
-    endBySignal(end->signal);
+  if (end && end->reason == SessionEnd::Signal) endBySignal(end->signal);
   if (int signal = signals::terminating()) endBySignal(signal);
 
   int lost = end && end->reason == SessionEnd::OutputError ? end->error : host->lostOutput();

@@ -55,8 +55,7 @@ std::vector<Key> KeyDecoder::feed(unsigned char byte) {
         return feed(byte);
       }
       return {};
-    case State::Ss3:
-      return endSequence();
+    case State::Ss3: return endSequence();
     case State::Known:
       if (known(true)) return {};
       state_ = State::Ground;
@@ -80,8 +79,7 @@ std::vector<Key> KeyDecoder::feed(unsigned char byte) {
           codePoint_ > 0x10FFFF)
         return {Key{Key::Other}};  // overlong, control or not a character
       return {Key::character(codePoint_)};
-    case State::Ground:
-      break;
+    case State::Ground: break;
   }
   if (byte == '\r') {
     afterCarriageReturn_ = true;

@@ -19,9 +19,7 @@ std::string readLine(Screen& screen, Host& host, size_t limit, bool escapeClears
     }
     typed = true;
     switch (editor.handle(key)) {
-      case LineEditor::Result::Inserted:
-        screen.put(editor.text().back());
-        break;
+      case LineEditor::Result::Inserted: screen.put(editor.text().back()); break;
       case LineEditor::Result::Erased:
         for (size_t i = 0; i < editor.erased(); ++i) {
           screen.backspace();
@@ -34,8 +32,7 @@ std::string readLine(Screen& screen, Host& host, size_t limit, bool escapeClears
         screen.newLine();
         host.present();
         return encodeUtf8(editor.text());
-      case LineEditor::Result::Ignored:
-        continue;
+      case LineEditor::Result::Ignored: continue;
     }
     host.present();
   }

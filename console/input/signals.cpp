@@ -15,9 +15,8 @@ namespace {
 
 // Signals whose default action ends the process, other than the faults below, SIGPIPE and
 // SIGXFSZ: each ends the program by the same signal once the terminal is restored.
-constexpr int endingSignals[] = {SIGINT,  SIGTERM, SIGHUP,    SIGQUIT,   SIGUSR1, SIGUSR2,
-                                 SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU,   SIGPWR,  SIGSTKFLT,
-                                 SIGIO};
+constexpr int endingSignals[] = {SIGINT,    SIGTERM, SIGHUP,  SIGQUIT, SIGUSR1,   SIGUSR2, SIGALRM,
+                                 SIGVTALRM, SIGPROF, SIGXCPU, SIGPWR,  SIGSTKFLT, SIGIO};
 // Faults: the terminal is restored from the handler itself, since the program cannot go on.
 constexpr int crashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS};
 

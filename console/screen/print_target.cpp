@@ -33,7 +33,8 @@ void PrintTarget::printItems(std::initializer_list<PrintItem> items) {
             if (column() >= lastZone)
               endLine();
             else
-              put(std::u32string(static_cast<size_t>(zoneWidth - (column() - 1) % zoneWidth), U' '));
+              put(std::u32string(static_cast<size_t>(zoneWidth - (column() - 1) % zoneWidth),
+                                 U' '));
             endsLine = false;
           } else {
             endsLine = false;

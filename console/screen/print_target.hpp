@@ -13,7 +13,9 @@ namespace console {
 struct Tab {
   int column;
 };
-inline Tab tab(int column) { return Tab{column}; }
+inline Tab tab(int column) {
+  return Tab{column};
+}
 
 // The "," separator: on to the next print zone.
 struct NextZone {};

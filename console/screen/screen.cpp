@@ -18,7 +18,9 @@ void Screen::useTerminalForeground() {
   blink_ = false;
 }
 
-void Screen::setBackground(int colour) { bg_ = static_cast<std::uint8_t>(colour & 7); }
+void Screen::setBackground(int colour) {
+  bg_ = static_cast<std::uint8_t>(colour & 7);
+}
 
 void Screen::clear() {
   cells_.fill(blank());

@@ -103,7 +103,7 @@ TEST(FixedReal, WidthDecimalsAndElevenDigits) {
       {0.96, 1, 1, "1.0"},
       {9.96, 1, 1, "10.0"},
       {-9.96, 6, 1, " -10.0"},
-      {2.675, 1, 2, "2.68"},  // 11 digits first: 2.6750000000 rounds up
+      {2.675, 1, 2, "2.68"},                     // 11 digits first: 2.6750000000 rounds up
       {123456789012.5, 1, 1, "123456789010.0"},  // later digits shown as 0
       {1e-12, 1, 3, "0.000"},
       {7.5, 1, 0, "8"},

@@ -18,7 +18,9 @@ std::vector<Key> decode(std::string_view bytes, bool flush = true) {
 }
 
 const Key enter{Key::Enter}, other{Key::Other}, esc{Key::Escape}, backspace{Key::Backspace};
-Key ch(char32_t c) { return Key::character(c); }
+Key ch(char32_t c) {
+  return Key::character(c);
+}
 
 TEST(KeyDecoder, BytesToKeys) {
   struct Case {
@@ -48,12 +50,12 @@ TEST(KeyDecoder, BytesToKeys) {
 // as the usual shape would have it; everything else decodes as before.
 TEST(KeyDecoder, TheTerminalsOwnSequencesAreOneKeyEach) {
   const std::pair<std::string, std::vector<Key>> cases[] = {
-      {"\x1b[[A\x1b[[E", {other, other}},           // the Linux console's F1 and F5
+      {"\x1b[[A\x1b[[E", {other, other}},  // the Linux console's F1 and F5
       {"\x1b[[Ax", {other, ch('x')}},
-      {"\x1b[[Z", {other}},                          // not one of its keys: still no letter
+      {"\x1b[[Z", {other}},  // not one of its keys: still no letter
       {"\x1b[[\x01", {other, other}},
       {"\x1b[A\x1bOP\x1b[1;5C", {other, other, other}},
-      {"\x1b[[", {other}},                           // cut short
+      {"\x1b[[", {other}},  // cut short
   };
   for (const auto& [bytes, keys] : cases) {
     KeyDecoder d;

@@ -90,10 +90,14 @@ TEST(ShownArgument, EscapesWhatATerminalWouldActOnAndKeepsTheRest) {
       {"RG-8/U", "RG-8/U"},
       {"RG8\n0.99\r", "RG8\\x0a0.99\\x0d"},
       {"\x7f\t", "\\x7f\\x09"},
-      {"\xc2\x9b" "2J", "\\xc2\\x9b2J"},            // the C1 introducer, in UTF-8
-      {"\x9b" "2J \xff", "\\x9b2J \\xff"},          // bytes that are not UTF-8
-      {"\xc0\xaf", "\\xc0\\xaf"},                   // an overlong "/"
-      {"\xe2\x82", "\\xe2\\x82"},                   // cut off
+      {"\xc2\x9b"
+       "2J",
+       "\\xc2\\x9b2J"},  // the C1 introducer, in UTF-8
+      {"\x9b"
+       "2J \xff",
+       "\\x9b2J \\xff"},           // bytes that are not UTF-8
+      {"\xc0\xaf", "\\xc0\\xaf"},  // an overlong "/"
+      {"\xe2\x82", "\\xe2\\x82"},  // cut off
       {"50 \xce\xa9 \xe2\x80\x94 2\xc2\xb0", "50 \xce\xa9 \xe2\x80\x94 2\xc2\xb0"},  // Ω — °
   };
   for (auto [arg, shown] : cases) {

@@ -185,7 +185,8 @@ TEST_F(PipePrinterTest, ACommandThatNeverEndsIsNotReadyAndIsKilled) {
   auto start = std::chrono::steady_clock::now();
   EXPECT_THROW(print({false}), PrintoutAbandoned);
   EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
-  EXPECT_EQ(errors, std::vector<std::string>{"|" + text + ": printer not ready (no answer in 5 s)"});
+  EXPECT_EQ(errors,
+            std::vector<std::string>{"|" + text + ": printer not ready (no answer in 5 s)"});
   EXPECT_GT(waits, 0);
   int session = std::stoi(dir.read("pid").value_or("0"));
   ASSERT_GT(session, 0);

@@ -15,28 +15,17 @@ TEST(NumberAnswer, ReadsOneNumberOrRefuses) {
     float value;
   };
   const Case cases[] = {
-      {"", NumberAnswer::Valid, 0},
-      {"   ", NumberAnswer::Valid, 0},
-      {"432", NumberAnswer::Valid, 432},
-      {" 7.2 ", NumberAnswer::Valid, 7.2f},
-      {"-3", NumberAnswer::Valid, -3},
-      {"+5", NumberAnswer::Valid, 5},
-      {".66", NumberAnswer::Valid, 0.66f},
-      {"5.", NumberAnswer::Valid, 5},
-      {"1e3", NumberAnswer::Valid, 1000},
-      {"1.5D2", NumberAnswer::Valid, 150},
-      {"1e-60", NumberAnswer::Valid, 0},
-      {"7,2", NumberAnswer::NotANumber, 0},
-      {"abc", NumberAnswer::NotANumber, 0},
-      {"12abc", NumberAnswer::NotANumber, 0},
-      {"1 2", NumberAnswer::NotANumber, 0},
-      {".", NumberAnswer::NotANumber, 0},
-      {"-", NumberAnswer::NotANumber, 0},
-      {"1e", NumberAnswer::NotANumber, 0},
-      {"inf", NumberAnswer::NotANumber, 0},
-      {"nan", NumberAnswer::NotANumber, 0},
-      {"0x10", NumberAnswer::NotANumber, 0},
-      {"1e39", NumberAnswer::Overflow, 0},
+      {"", NumberAnswer::Valid, 0},          {"   ", NumberAnswer::Valid, 0},
+      {"432", NumberAnswer::Valid, 432},     {" 7.2 ", NumberAnswer::Valid, 7.2f},
+      {"-3", NumberAnswer::Valid, -3},       {"+5", NumberAnswer::Valid, 5},
+      {".66", NumberAnswer::Valid, 0.66f},   {"5.", NumberAnswer::Valid, 5},
+      {"1e3", NumberAnswer::Valid, 1000},    {"1.5D2", NumberAnswer::Valid, 150},
+      {"1e-60", NumberAnswer::Valid, 0},     {"7,2", NumberAnswer::NotANumber, 0},
+      {"abc", NumberAnswer::NotANumber, 0},  {"12abc", NumberAnswer::NotANumber, 0},
+      {"1 2", NumberAnswer::NotANumber, 0},  {".", NumberAnswer::NotANumber, 0},
+      {"-", NumberAnswer::NotANumber, 0},    {"1e", NumberAnswer::NotANumber, 0},
+      {"inf", NumberAnswer::NotANumber, 0},  {"nan", NumberAnswer::NotANumber, 0},
+      {"0x10", NumberAnswer::NotANumber, 0}, {"1e39", NumberAnswer::Overflow, 0},
       {"1e400", NumberAnswer::Overflow, 0},
   };
   inBothLocales([&](const char* locale) {
@@ -57,14 +46,9 @@ TEST(TextAnswer, TrimmedQuotedOrRefused) {
     const char* value;
   };
   const Case cases[] = {
-      {"  Y  ", true, "Y"},
-      {"", true, ""},
-      {"RG-8/U FOAM", true, "RG-8/U FOAM"},
-      {"a,b", false, ""},
-      {"\"a,b\"", true, "a,b"},
-      {"  \" padded \"  ", true, " padded "},
-      {"\"open", true, "open"},
-      {"\"a\"b", false, ""},
+      {"  Y  ", true, "Y"},     {"", true, ""},           {"RG-8/U FOAM", true, "RG-8/U FOAM"},
+      {"a,b", false, ""},       {"\"a,b\"", true, "a,b"}, {"  \" padded \"  ", true, " padded "},
+      {"\"open", true, "open"}, {"\"a\"b", false, ""},
   };
   for (const Case& c : cases) {
     std::string value;
@@ -100,7 +84,10 @@ TEST(PrintConsole, AnUnquotedCommaIsAskedAgain) {
 }
 
 TEST(PrintConsole, BackspaceEditsOnThePageAndEscIsNotAClear) {
-  PrintSession s("ab\x7f" "c\x1b" "d\n");
+  PrintSession s(
+      "ab\x7f"
+      "c\x1b"
+      "d\n");
   EXPECT_EQ(s.con.askText("Q"), "acd");
   EXPECT_EQ(s.screen.rowText(1), "Q? acd");
 }
@@ -110,8 +97,7 @@ TEST(PrintConsole, EchoOnTheBottomRowScrolls) {
   s.con.print("top");
   s.con.locate(25, 6);
   s.con.askText("What is the velocity factor of the coax to be used ");
-  EXPECT_EQ(s.screen.rowText(24),
-            "     What is the velocity factor of the coax to be used ? y");
+  EXPECT_EQ(s.screen.rowText(24), "     What is the velocity factor of the coax to be used ? y");
   EXPECT_EQ(s.screen.rowText(1), "");
 }
 

@@ -68,8 +68,8 @@ TEST(WriteConsole, SelectionsWithSignOrLeadingZero) {
     const char* typed;
     long long value;
   };
-  const Case cases[] = {{"+15\n", 15}, {"007\n", 7}, {"-1\n", -1}, {"99 please\n", 99},
-                        {"1.5\n20\n", 20}, {"x\n666\n", 666}};
+  const Case cases[] = {{"+15\n", 15},       {"007\n", 7},      {"-1\n", -1},
+                        {"99 please\n", 99}, {"1.5\n20\n", 20}, {"x\n666\n", 666}};
   for (const Case& c : cases) {
     WriteSession s(c.typed);
     EXPECT_EQ(s.con.readWhole(), c.value) << c.typed;
@@ -80,7 +80,10 @@ TEST(WriteConsole, SelectionsWithSignOrLeadingZero) {
 }
 
 TEST(WriteConsole, LineEditingWithEscAndTheLimit) {
-  WriteSession s("abc\x1b" "de\x7f\n" + std::string(130, 'z') + "\n");
+  WriteSession s(
+      "abc\x1b"
+      "de\x7f\n" +
+      std::string(130, 'z') + "\n");
   EXPECT_EQ(s.con.readLine(), "d");
   EXPECT_EQ(s.screen.rowText(1), "d");
   EXPECT_EQ(s.con.readLine(), std::string(126, 'z'));

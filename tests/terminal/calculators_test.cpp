@@ -121,8 +121,8 @@ class OrvaOnAFifo : public ProgramOnTerminal {
  protected:
   TmuxSession& startPrinting(int waitMs) {
     EXPECT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    TmuxSession& tmux = start("orva", "LPT1=" + shellQuote(fifo.string()) + " LPT2=" +
-                                          shellQuote((dir / "lpt2").string()) + " " +
+    TmuxSession& tmux = start("orva", "LPT1=" + shellQuote(fifo.string()) +
+                                          " LPT2=" + shellQuote((dir / "lpt2").string()) + " " +
                                           printerWaitVariable + "=" + std::to_string(waitMs));
     EXPECT_TRUE(tmux.waitFor(frequencyQuestion)) << tmux.screen();
     for (const char* text : {"7.2", "30", "3", "2"}) answer(tmux, text);

@@ -98,8 +98,7 @@ TEST(CommandLine, ABadArgumentIsOneLineAndStatusTwo) {
         error.replace(0, 19, "unknown subcommand");
       EXPECT_EQ(result.exitStatus, 2);
       EXPECT_EQ(result.out, "");
-      EXPECT_EQ(result.err,
-                std::string(p.name) + ": " + error + " (see " + p.name + " --help)\n");
+      EXPECT_EQ(result.err, std::string(p.name) + ": " + error + " (see " + p.name + " --help)\n");
     }
 }
 

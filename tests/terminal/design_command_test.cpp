@@ -322,8 +322,7 @@ TEST(CalculatorCommands, RefuseWhatTheQuestionsRefuse) {
       // A line end would answer the questions after the name; shown escaped, never as it is.
       {with(coaxless, {"--coax", "RG8\n0.99\nN"}),
        "--coax RG8\\x0a0.99\\x0aN: holds a control character"},
-      {with(coaxless, {"--coax", "RG\x1b[2J"}),
-       "--coax RG\\x1b[2J: holds a control character"},
+      {with(coaxless, {"--coax", "RG\x1b[2J"}), "--coax RG\\x1b[2J: holds a control character"},
       {with(coaxless, {"--coax", "RG\xff"}),
        "--coax RG\\xff: holds a control character or is not UTF-8"},
       {with(coaxless, {"--coax", std::string(256, 'R')}),

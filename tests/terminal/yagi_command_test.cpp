@@ -445,17 +445,17 @@ TEST(YagiSweep, ARangeWhoseStepsLandOnItsLastValueEndsThere) {
     std::string last;
   };
   const Case cases[] = {
-      {"--frequency", "144:154:0.1", 101, "154"},    {"--frequency", "144:148:0.1", 41, "148"},
-      {"--frequency", "420:450:0.1", 301, "450"},    {"--elements", "2:48:0.1", 461, "48"},
-      {"--frequency", "144:145:0.3", 4, "144.9"},    {"--frequency", "50:1000:1", 951, "1000"},
+      {"--frequency", "144:154:0.1", 101, "154"}, {"--frequency", "144:148:0.1", 41, "148"},
+      {"--frequency", "420:450:0.1", 301, "450"}, {"--elements", "2:48:0.1", 461, "48"},
+      {"--frequency", "144:145:0.3", 4, "144.9"}, {"--frequency", "50:1000:1", 951, "1000"},
       {"--frequency", "902:902:0.1", 1, "902"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.option + " " + c.range);
     bool frequency = c.option == "--frequency";
-    Finished csv = sweep({"--frequency", frequency ? c.range : "432", "--elements",
-                          frequency ? "10" : c.range},
-                         "csv");
+    Finished csv = sweep(
+        {"--frequency", frequency ? c.range : "432", "--elements", frequency ? "10" : c.range},
+        "csv");
     ASSERT_EQ(csv.exitStatus, 0) << csv.err;
     std::vector<std::string> rows = lines(csv.out);
     ASSERT_EQ(rows.size(), c.designs + 1);
