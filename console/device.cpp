@@ -52,6 +52,14 @@ bool isFifo(const std::string& path) {
 
 }  // namespace
 
+std::chrono::milliseconds printerWait() {
+  const char* hook = std::getenv("SUITE_PRINTER_WAIT_MS");
+  char* end = nullptr;
+  long milliseconds = hook && *hook ? std::strtol(hook, &end, 10) : 0;
+  if (milliseconds > 0 && *end == '\0') return std::chrono::milliseconds(milliseconds);
+  return std::chrono::seconds(printerWaitSeconds);
+}
+
 std::optional<std::string> devicePath(std::string_view device) {
   const DeviceName* d = find(device);
   if (!d) return std::nullopt;
@@ -91,7 +99,7 @@ bool Device::open() {
     return false;
   }
   int flags = O_WRONLY | O_APPEND | O_NOCTTY | O_CLOEXEC | O_NONBLOCK | (create_ ? O_CREAT : 0);
-  Clock::time_point deadline = Clock::now() + std::chrono::seconds(printerWaitSeconds);
+  Clock::time_point deadline = Clock::now() + printerWait();
   for (;;) {
     fd_ = ::open(path_->c_str(), flags, 0644);
     if (fd_ >= 0) return true;
@@ -109,7 +117,7 @@ bool Device::open() {
 }
 
 std::optional<size_t> Device::write(std::string_view bytes) {
-  Clock::time_point deadline = Clock::now() + std::chrono::seconds(printerWaitSeconds);
+  Clock::time_point deadline = Clock::now() + printerWait();
   // A device that says it has room and then takes nothing is given a moment at a time,
   // rather than asked again and again.
   bool roomSaid = false;

@@ -15,6 +15,12 @@ namespace console {
 // How long a printer may keep the program waiting, to open or to take the next byte, before
 // it is "not ready".
 constexpr int printerWaitSeconds = 5;
+// That wait as the printers keep it: printerWaitSeconds, unless SUITE_PRINTER_WAIT_MS holds
+// a number of milliseconds. The variable is a hook for the suite's own tests, so that they
+// reach "not ready" without sitting out the real wait (the message still tells of
+// printerWaitSeconds); it is looked at as each wait starts, so that a test can set it for a
+// while. It is no setting for users, and their documentation does not name it.
+std::chrono::milliseconds printerWait();
 // How long a printer command that has read the whole printout is waited for to end (it may be
 // printing it, or handing it on). One still running after that has the printout and is left
 // to finish on its own.
@@ -45,7 +51,7 @@ std::unique_ptr<PrinterPort> printerPort(std::string_view device,
                                          std::function<void()> whileWaiting);
 
 // The device on the host, opened and written without blocking: no wait lasts longer than
-// printerWaitSeconds. `whileWaiting` is called each time it is about to wait, so that the
+// printerWait(). `whileWaiting` is called each time it is about to wait, so that the
 // host can bring the page up to date and act on a resize or Ctrl-Z; a terminating signal
 // ends the wait with SessionEnd.
 class Device : public PrinterPort {

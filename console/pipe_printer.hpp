@@ -20,7 +20,7 @@ namespace console {
 // The program keeps the pipe's read end, so that what is still in the pipe when the command
 // ends tells whether it read everything. A printer error is a command that cannot start, ends
 // (with any status) before it has read the whole printout, ends with another status than 0,
-// or reads nothing for printerWaitSeconds while some of the printout is unread. Once it has
+// or reads nothing for printerWait() while some of the printout is unread. Once it has
 // read all of it, it has printerEndSeconds to end; one still running then has the printout,
 // and is left to finish on its own and reaped when it does.
 // A command that failed is taken to have printed nothing, so the run after it (the retry) is
@@ -30,7 +30,7 @@ class PipePrinter : public PrinterPort {
  public:
   // How long the command may keep the program waiting (shortened by tests).
   struct Waits {
-    std::chrono::milliseconds unread = std::chrono::seconds(printerWaitSeconds);
+    std::chrono::milliseconds unread = printerWait();
     std::chrono::milliseconds end = std::chrono::seconds(printerEndSeconds);
   };
 

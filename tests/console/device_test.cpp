@@ -12,9 +12,9 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <thread>
 
 #include "console/channel.hpp"
+#include "tests/support/printer_wait.hpp"
 #include "tests/support/process.hpp"
 #include "tests/support/test_printer.hpp"
 
@@ -179,13 +179,29 @@ TEST_F(RealDevice, ADeviceNodeIsNeverCreated) {
   EXPECT_NE(device.error().find("/dev/lp1"), std::string::npos);
 }
 
+// Five seconds, unless a test has shortened the wait for itself: nothing else shortens it.
+TEST(PrinterWait, IsFiveSecondsUnlessATestShortensIt) {
+  EXPECT_EQ(printerWait(), 5s);
+  for (const char* ignored : {"", "0", "-250", "250ms", "x"}) {
+    ::setenv("SUITE_PRINTER_WAIT_MS", ignored, 1);
+    EXPECT_EQ(printerWait(), 5s) << ignored;
+  }
+  {
+    suite_test::ShortPrinterWait shortened(250ms);
+    EXPECT_EQ(printerWait(), 250ms);
+  }
+  EXPECT_EQ(printerWait(), 5s);
+}
+
+// The wait is shortened; the message tells of the real one.
 TEST_F(RealDevice, AFifoWithoutAReaderIsNotReadyOnceTheWaitIsOver) {
+  suite_test::ShortPrinterWait shortened(100ms);
   fs::path path = fifo();
   int waits = 0;
   Device device("LPT1:", [&] { ++waits; });
   auto start = std::chrono::steady_clock::now();
   EXPECT_FALSE(device.open());
-  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::seconds(printerWaitSeconds));
+  EXPECT_GE(std::chrono::steady_clock::now() - start, 100ms);
   EXPECT_EQ(device.error(), path.string() + ": printer not ready (no answer in 5 s)");
   EXPECT_GT(waits, 0);  // the host had its say while it waited
 }
@@ -193,20 +209,19 @@ TEST_F(RealDevice, AFifoWithoutAReaderIsNotReadyOnceTheWaitIsOver) {
 TEST_F(RealDevice, AFifoWhoseReaderComesDuringTheWaitIsPrintedOn) {
   fs::path path = fifo();
   int reader = -1;
-  std::thread spooler([&] {
-    std::this_thread::sleep_for(300ms);
-    reader = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  // The spooler opens its end once the device waits for it.
+  Device device("LPT1:", [&] {
+    if (reader < 0) reader = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   });
-  Device device("LPT1:");
-  bool opened = device.open();
-  spooler.join();
-  ASSERT_TRUE(opened) << device.error();
+  ASSERT_TRUE(device.open()) << device.error();
+  ASSERT_GE(reader, 0);
   EXPECT_EQ(device.write("report"), 6u);
   EXPECT_EQ(drain(reader), "report");
   ::close(reader);
 }
 
 TEST_F(RealDevice, AFifoWhoseReaderStopsIsNotReadyThenGoesOnWhereItStopped) {
+  suite_test::ShortPrinterWait shortened(100ms);
   fs::path path = fifo();
   int reader = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   ASSERT_GE(reader, 0);

@@ -9,12 +9,14 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "console/channel.hpp"
+#include "tests/support/printer_wait.hpp"
 #include "tests/support/process.hpp"
 
 namespace console {
@@ -22,6 +24,23 @@ namespace {
 
 using suite_test::shellQuote;
 using suite_test::TempDir;
+
+// How many processes of session `session` are running: not yet ended, zombies apart.
+int runningIn(int session) {
+  int running = 0;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    std::ifstream file(entry.path() / "stat");
+    std::string stat;
+    if (!std::getline(file, stat)) continue;
+    // pid (name) state ppid pgrp session ...
+    std::istringstream fields(stat.substr(stat.rfind(')') + 1));
+    char state = 0;
+    int parent = 0, group = 0, itsSession = 0;
+    if (fields >> state >> parent >> group >> itsSession && itsSession == session && state != 'Z')
+      ++running;
+  }
+  return running;
+}
 
 struct PipePrinterTest : ::testing::Test {
   void TearDown() override { unsetenv("LPT1"); }
@@ -149,23 +168,30 @@ TEST_F(PipePrinterTest, TheCommandStartsClean) {
 }
 
 // A command that neither reads nor ends keeps the program waiting no longer than a printer
-// may, and is ended with its session (what it started too) when it is given up.
+// may, and is ended with its session (what it started too) when it is given up. The wait is
+// shortened; the message tells of the real one.
 TEST_F(PipePrinterTest, ACommandThatNeverEndsIsNotReadyAndIsKilled) {
-  command("echo $$ > " + file("pid") + "; sleep 60 & exec sleep 60");
+  suite_test::ShortPrinterWait shortened(std::chrono::milliseconds(100));
+  const std::string text = "sleep 60 & echo $$ > " + file("pid") + "; exec sleep 60";
+  command(text);
   int waits = 0;
-  channel.setWhileWaiting([&] { ++waits; });
+  // Given up only once it has started what it starts.
+  channel.setWhileWaiting([&] {
+    if (waits++ == 0) {
+      EXPECT_TRUE(
+          suite_test::waitUntil([&] { return dir.read("pid").value_or("").ends_with('\n'); }));
+    }
+  });
   auto start = std::chrono::steady_clock::now();
   EXPECT_THROW(print({false}), PrintoutAbandoned);
-  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::seconds(printerWaitSeconds));
-  EXPECT_EQ(errors, std::vector<std::string>{"|echo $$ > " + file("pid") +
-                                             "; sleep 60 & exec sleep 60: printer not ready "
-                                             "(no answer in 5 s)"});
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
+  EXPECT_EQ(errors,
+            std::vector<std::string>{"|" + text + ": printer not ready (no answer in 5 s)"});
   EXPECT_GT(waits, 0);
   int session = std::stoi(dir.read("pid").value_or("0"));
   ASSERT_GT(session, 0);
-  // Nothing of the session is left: signalling it finds no process.
-  EXPECT_TRUE(suite_test::waitUntil([&] { return ::kill(-session, 0) != 0 && errno == ESRCH; },
-                                    std::chrono::seconds(2)));
+  // Nothing of the session is left running (what it left behind is init's to reap).
+  EXPECT_TRUE(suite_test::waitUntil([&] { return runningIn(session) == 0; }));
 }
 
 // A printout larger than the pipe holds: a command that ends part way is told while the
@@ -190,14 +216,17 @@ TEST_F(PipePrinterTest, ACommandThatEndsWhileALargePrintoutIsSentIsAPrinterError
 }
 
 // Once a command has read the whole printout it is no longer "not ready": printing it, or
-// handing it on, may take longer, and its status still counts.
+// handing it on, may take longer than that wait, and its status still counts. It has read the
+// printout before the printout ends, so that only the wait for its end is left.
 TEST_F(PipePrinterTest, ACommandThatHasReadEverythingIsWaitedForLonger) {
-  std::string text =
-      failingOnce("cat > /dev/null; sleep " + std::to_string(printerWaitSeconds + 1) + "; exit 3");
-  command(text);
-  print({true});
-  EXPECT_EQ(errors, std::vector<std::string>{"|" + text + ": exit status 3"});
-  EXPECT_EQ(dir.read("paper"), printout);
+  const std::string text = "head -c " + std::to_string(printout.size()) + " > /dev/null; : > " +
+                           file("read") + "; sleep 0.5; exit 3";
+  PipePrinter printer(text, {}, {.unread = std::chrono::milliseconds(100)});
+  ASSERT_TRUE(printer.open());
+  ASSERT_EQ(printer.write(printout), printout.size());
+  ASSERT_TRUE(suite_test::waitUntil([&] { return dir.read("read").has_value(); }));
+  EXPECT_FALSE(printer.finish());
+  EXPECT_EQ(printer.error(), "|" + text + ": exit status 3");
 }
 
 // A command still running when even the longer wait is over has the printout, and is left to
@@ -207,7 +236,7 @@ TEST_F(PipePrinterTest, ACommandStillRunningAfterTheLongerWaitIsLeftToFinish) {
     // It goes on once the test says so.
     PipePrinter printer("echo $$ > " + file("pid") + "; cat >> " + file("paper") + "; until [ -e " +
                             file("go") + " ]; do sleep 0.1; done; touch " + file("done"),
-                        {}, {.end = std::chrono::seconds(1)});
+                        {}, {.end = std::chrono::milliseconds(100)});
     ASSERT_TRUE(printer.open());
     ASSERT_EQ(printer.write(printout), printout.size());
     EXPECT_TRUE(printer.finish()) << printer.error();

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "tests/support/printer_wait.hpp"
 #include "tests/support/process.hpp"
 #include "tests/terminal/on_terminal.hpp"
 #include "tests/terminal/tmux_session.hpp"
@@ -114,52 +115,78 @@ TEST_F(ProgramOnTerminal, OrvaShowsItsPagesInLightCyanOnBlueAndHandsOverToMenu) 
   expectHandedOverToMenu();
 }
 
-// A printer that never answers (a FIFO nobody reads) keeps ORVA waiting only so long: then
-// its printer message shows, and a key once a reader is there prints the whole page. While
-// it waits the page is kept up to date and Ctrl-C still ends the program.
-TEST_F(ProgramOnTerminal, OrvaWaitsOnlySoLongForAPrinterThatNeverAnswers) {
-  std::filesystem::path fifo = dir / "printer";
-  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  TmuxSession& tmux = start(
-      "orva", "LPT1=" + shellQuote(fifo.string()) + " LPT2=" + shellQuote((dir / "lpt2").string()));
-  ASSERT_TRUE(tmux.waitFor(frequencyQuestion)) << tmux.screen();
-  // First on a file, for the page that the FIFO's reader should get.
-  for (const char* text : {"7.2", "30", "3", "2"}) answer(tmux, text);
-  ASSERT_TRUE(tmux.waitFor("   Printout Complete...")) << tmux.screen();
-  auto printing = [&] {
-    ASSERT_TRUE(tmux.waitFor(choiceQuestion)) << tmux.screen();
-    answer(tmux, "3");
-    ASSERT_TRUE(tmux.waitFor("PRINT MENU")) << tmux.screen();
-    answer(tmux, "1");
-    // The page goes blank for the printout while the printer is awaited.
-    ASSERT_TRUE(tmux.waitForScreen([](const std::string& screen) {
+// ORVA on a printer that never answers (a FIFO nobody reads), its wait for a printer set by
+// `waitMs`: first a printout on a file, for the page that the FIFO's reader should get.
+class OrvaOnAFifo : public ProgramOnTerminal {
+ protected:
+  TmuxSession& startPrinting(int waitMs) {
+    EXPECT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    TmuxSession& tmux = start("orva", "LPT1=" + shellQuote(fifo.string()) +
+                                          " LPT2=" + shellQuote((dir / "lpt2").string()) + " " +
+                                          printerWaitVariable + "=" + std::to_string(waitMs));
+    EXPECT_TRUE(tmux.waitFor(frequencyQuestion)) << tmux.screen();
+    for (const char* text : {"7.2", "30", "3", "2"}) answer(tmux, text);
+    EXPECT_TRUE(tmux.waitFor("   Printout Complete...")) << tmux.screen();
+    print();
+    return tmux;
+  }
+  // The page on LPT1: it goes blank for the printout while the printer is awaited.
+  void print() {
+    ASSERT_TRUE(session->waitFor(choiceQuestion)) << session->screen();
+    answer(*session, "3");
+    ASSERT_TRUE(session->waitFor("PRINT MENU")) << session->screen();
+    answer(*session, "1");
+    ASSERT_TRUE(session->waitForScreen([](const std::string& screen) {
       return screen.find("PRINT MENU") == std::string::npos;
-    })) << tmux.screen();
-  };
+    })) << session->screen();
+  }
+  // What the reader of the FIFO got, once the printout is complete.
+  std::string printed(int reader) {
+    EXPECT_TRUE(session->waitFor("   Printout Complete...")) << session->screen();
+    std::string printout;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(reader, buffer, sizeof buffer)) > 0;)
+      printout.append(buffer, static_cast<size_t>(n));
+    ::close(reader);
+    return printout;
+  }
+  int openReader() const { return ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC); }
 
-  printing();
+  const std::filesystem::path fifo = dir / "printer";
+};
+
+// A printer that never answers keeps ORVA waiting only so long: then its printer message
+// shows, and a key once a reader is there prints the whole page. The wait is shortened.
+TEST_F(OrvaOnAFifo, WaitsOnlySoLongForAPrinterThatNeverAnswers) {
+  TmuxSession& tmux = startPrinting(100);
+  const std::string check = "** Please Check Printer.. Then Press Any Key To Continue **";
+  ASSERT_TRUE(tmux.waitFor(check)) << tmux.screen();
+  int reader = openReader();
+  ASSERT_GE(reader, 0);
+  tmux.press("Space");
+  std::string printout = printed(reader);
+  EXPECT_TRUE(printout.ends_with("\f")) << printout;
+  EXPECT_EQ(printout, dir.read("lpt2"));
+}
+
+// While ORVA waits for the printer the page is kept up to date, a reader that comes is
+// printed on, and Ctrl-C still ends the program. The wait is longer than the test.
+TEST_F(OrvaOnAFifo, KeepsItsPageWhileItWaitsForAPrinter) {
+  TmuxSession& tmux = startPrinting(600'000);
   tmux.resize(40, 10);
   ASSERT_TRUE(tmux.waitFor("Terminal too small")) << tmux.screen();
   tmux.resize(80, 25);
-  // Drawn again while it still waits: the blank page, and no message yet.
+  // Drawn again while it still waits: the blank page, and no message.
   ASSERT_TRUE(tmux.waitForScreen([](const std::string& screen) {
     return screen.find_first_not_of(" \n") == std::string::npos;
   })) << tmux.screen();
-  const std::string check = "** Please Check Printer.. Then Press Any Key To Continue **";
-  ASSERT_TRUE(tmux.waitFor(check)) << tmux.screen();
-  int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  int reader = openReader();
   ASSERT_GE(reader, 0);
-  tmux.press("Space");
-  ASSERT_TRUE(tmux.waitFor("   Printout Complete...")) << tmux.screen();
-  std::string printout;
-  char buffer[4096];
-  for (ssize_t n; (n = ::read(reader, buffer, sizeof buffer)) > 0;)
-    printout.append(buffer, static_cast<size_t>(n));
-  ::close(reader);
+  std::string printout = printed(reader);
   EXPECT_TRUE(printout.ends_with("\f")) << printout;
   EXPECT_EQ(printout, dir.read("lpt2"));
 
-  printing();  // nobody reads now
+  print();  // nobody reads now
   tmux.press("C-c");
   EXPECT_EQ(status(), "130\n");
   expectTerminalAsFound();

@@ -12,9 +12,9 @@
 #include <optional>
 #include <regex>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "tests/support/printer_wait.hpp"
 #include "tests/support/process.hpp"
 
 using namespace suite_test;
@@ -166,14 +166,40 @@ TEST_F(PrintingThroughACommand, OrvaChecksThePrinterWhenACommandEndsBeforeItTook
   }
 }
 
-// A command that has read the whole report but takes longer to end than the 5 s a printer may
-// leave the program without an answer (printing it, or handing it on) has printed it: no
-// error, no second copy.
+// A command that has read the whole report but takes longer to end than a printer may leave
+// the program without an answer (printing it, or handing it on) has printed it: no error, no
+// second copy. That wait is shortened; the answers after the first page come once the command
+// reads, so that none of the wait goes on the command's start.
 TEST_F(PrintingThroughACommand, QuendralPrintsOnceThroughACommandThatTakesLongToEnd) {
-  Finished result = run("quendral", std::string(hardCopyAnswers) + "8\nY\n",
-                        "|cat >> " + path("paper") + "; sleep 6");
-  EXPECT_EQ(result.exitStatus, 0) << result.err;
-  EXPECT_EQ(pagesShowing(printerError), 0u) << result.out;
+  int answers[2];
+  ASSERT_EQ(::pipe2(answers, O_CLOEXEC), 0);
+  int out = ::open((dir / "out").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  int err = ::open((dir / "err").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  int pid = spawn({builtProgram("quendral").string()}, answers[0], out, err,
+                  {{"PATH", (dir / "bin").string() + ":/usr/bin:/bin"},
+                   {"LPT1", "|cat >> " + path("paper") + "; sleep 0.6"},
+                   {printerWaitVariable, "200"}});
+  ::close(answers[0]);
+  ::close(out);
+  ::close(err);
+  auto type = [&](std::string_view keys) {
+    EXPECT_EQ(::write(answers[1], keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
+  };
+  // Up to the hard copy, whose first page goes to the command.
+  const std::string_view toHardCopy = "y\n1\n432\n10\nM\n4\n20\n3\nY\nY";
+  ASSERT_TRUE(hardCopyAnswers.starts_with(toHardCopy));
+  type(toHardCopy);
+  EXPECT_TRUE(waitUntil([&] {
+    return dir.read("paper").value_or("").find("YAGI ANTENNA DESIGN DETAILS") != std::string::npos;
+  }));
+  type(hardCopyAnswers.substr(toHardCopy.size()));
+  type("8\nY\n");
+  ::close(answers[1]);
+  std::optional<Finished> ended = waitEnded(pid, std::chrono::seconds(30));
+  ASSERT_TRUE(ended.has_value());
+  EXPECT_EQ(ended->exitStatus, 0) << dir.read("err").value_or("");
+  pages = plainPages(dir.read("out").value_or(""));
+  EXPECT_EQ(pagesShowing(printerError), 0u) << dir.read("out").value_or("");
   std::string paper = dir.read("paper").value_or("");
   EXPECT_GT(paper.size(), 3000u);
   EXPECT_EQ(paper.find("Program - QUENDRAL"), paper.rfind("Program - QUENDRAL"));  // once
@@ -181,24 +207,25 @@ TEST_F(PrintingThroughACommand, QuendralPrintsOnceThroughACommandThatTakesLongTo
 }
 
 // While the program waits for a command to end, a terminating signal still ends it at once,
-// and the command goes with it.
+// and the command goes with it: the wait would be far longer than the test waits.
 TEST_F(PrintingThroughACommand, ASignalEndsTheWaitForACommand) {
   dir.write("answers", hardCopyAnswers);
   int in = ::open((dir / "answers").c_str(), O_RDONLY | O_CLOEXEC);
   int out = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-  ::setenv("LPT1", ("|echo $$ > " + path("pid") + "; exec sleep 60").c_str(), 1);
+  ::setenv("LPT1",
+           ("|echo $$ > " + path("pid") + "; cat >> " + path("paper") + "; exec sleep 60").c_str(),
+           1);
   int pid = spawn({builtProgram("quendral").string()}, in, out, out);
   ::unsetenv("LPT1");
   ::close(in);
   ::close(out);
-  ASSERT_TRUE(waitUntil([&] { return dir.read("pid").value_or("").ends_with('\n'); }));
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));  // into the wait for its end
-  auto start = std::chrono::steady_clock::now();
+  // The command has the whole report: the program waits for its end.
+  ASSERT_TRUE(waitUntil(
+      [&] { return dir.read("paper").value_or("").ends_with("=     59.573 ins\r\n\r\n"); }));
   ::kill(pid, SIGTERM);
   std::optional<Finished> ended = waitEnded(pid, std::chrono::seconds(10));
   ASSERT_TRUE(ended.has_value());
   EXPECT_EQ(ended->signal, SIGTERM);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
   int command = std::stoi(dir.read("pid").value_or("0"));
   EXPECT_TRUE(waitUntil([&] { return ::kill(command, 0) != 0 && errno == ESRCH; },
                         std::chrono::seconds(2)));

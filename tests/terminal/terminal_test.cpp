@@ -11,7 +11,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "tests/support/process.hpp"
 #include "tests/terminal/on_terminal.hpp"
@@ -190,11 +189,21 @@ TEST_F(OnTerminal, KeysTypedWhileTheTerminalIsTooSmallAreDropped) {
   TmuxSession& tmux = startAtMenu();
   tmux.resize(60, 20);
   ASSERT_TRUE(tmux.waitFor("Terminal too small: 80 x 25 needed")) << tmux.screen();
+  // What the program has read so far: the four keys are dropped once it has read them.
+  auto bytesRead = [&] {
+    std::ifstream io("/proc/" + std::to_string(pid()) + "/io");
+    std::string name;
+    long long count = 0;
+    io >> name >> count;  // "rchar:" comes first
+    return count;
+  };
+  long long before = bytesRead();
+  ASSERT_GT(before, 0);
   tmux.press("BSpace");
   tmux.press("BSpace");
   tmux.type("8");
   tmux.press("Enter");
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  ASSERT_TRUE(waitUntil([&] { return bytesRead() >= before + 4; }));
   tmux.resize(80, 25);
   ASSERT_TRUE(tmux.waitFor("MAIN MENU")) << tmux.screen();
   EXPECT_EQ(tmux.line(24), "           Which one do you wish to try   <1,2,3,4,5,6,7 or 8>  ? 12");
