@@ -104,7 +104,7 @@ TEST_F(PipePrinterTest, AFailedRunIsAPrinterErrorAndTheRetryStartsThePrintoutAga
       {"not found", "no-such-spooler-here", printout, "exit status 127"},
       {"takes a little and ends well", "head -c 4 >> " + paper, "line" + printout, early},
       {"takes nothing and ends well", "true", printout, early},
-      {"takes nothing for a while and ends well", "sleep 0.5", printout, early},
+      {"takes nothing for a while and ends well", "sleep 0.2", printout, early},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

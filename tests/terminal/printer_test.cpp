@@ -130,7 +130,7 @@ TEST_F(PrintingThroughACommand, OrvaChecksThePrinterAndRetries) {
 // only what the command left in it tells.
 TEST_F(PrintingThroughACommand, QuendralTellsACommandThatEndsBeforeItTookTheReport) {
   for (std::string first :
-       {"head -c 100 >> " + path("scrap"), std::string("true"), std::string("sleep 0.5")}) {
+       {"head -c 100 >> " + path("scrap"), std::string("true"), std::string("sleep 0.2")}) {
     SCOPED_TRACE(first);
     std::filesystem::remove(dir / "marker");
     std::filesystem::remove(dir / "paper");
@@ -150,7 +150,7 @@ TEST_F(PrintingThroughACommand, QuendralTellsACommandThatEndsBeforeItTookTheRepo
 TEST_F(PrintingThroughACommand, OrvaChecksThePrinterWhenACommandEndsBeforeItTookThePrintout) {
   const std::string check = "          ** Please Check Printer.. Then Press Any Key To Continue **";
   for (std::string first :
-       {"head -c 100 >> " + path("scrap"), std::string("true"), std::string("sleep 0.5")}) {
+       {"head -c 100 >> " + path("scrap"), std::string("true"), std::string("sleep 0.2")}) {
     SCOPED_TRACE(first);
     std::filesystem::remove(dir / "marker");
     std::filesystem::remove(dir / "com2.txt");
