@@ -220,7 +220,7 @@ TEST_F(PipePrinterTest, ACommandThatEndsWhileALargePrintoutIsSentIsAPrinterError
 // printout before the printout ends, so that only the wait for its end is left.
 TEST_F(PipePrinterTest, ACommandThatHasReadEverythingIsWaitedForLonger) {
   const std::string text = "head -c " + std::to_string(printout.size()) + " > /dev/null; : > " +
-                           file("read") + "; sleep 0.5; exit 3";
+                           file("read") + "; sleep 0.3; exit 3";
   PipePrinter printer(text, {}, {.unread = std::chrono::milliseconds(100)});
   ASSERT_TRUE(printer.open());
   ASSERT_EQ(printer.write(printout), printout.size());

@@ -177,7 +177,7 @@ TEST_F(PrintingThroughACommand, QuendralPrintsOnceThroughACommandThatTakesLongTo
   int err = ::open((dir / "err").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   int pid = spawn({builtProgram("quendral").string()}, answers[0], out, err,
                   {{"PATH", (dir / "bin").string() + ":/usr/bin:/bin"},
-                   {"LPT1", "|cat >> " + path("paper") + "; sleep 0.6"},
+                   {"LPT1", "|cat >> " + path("paper") + "; sleep 0.4"},
                    {printerWaitVariable, "200"}});
   ::close(answers[0]);
   ::close(out);
