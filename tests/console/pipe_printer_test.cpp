@@ -104,7 +104,7 @@ TEST_F(PipePrinterTest, AFailedRunIsAPrinterErrorAndTheRetryStartsThePrintoutAga
       {"not found", "no-such-spooler-here", printout, "exit status 127"},
       {"takes a little and ends well", "head -c 4 >> " + paper, "line" + printout, early},
       {"takes nothing and ends well", "true", printout, early},
-      {"takes nothing for a while and ends well", "sleep 0.5", printout, early},
+      {"takes nothing for a while and ends well", "sleep 0.2", printout, early},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -220,7 +220,7 @@ TEST_F(PipePrinterTest, ACommandThatEndsWhileALargePrintoutIsSentIsAPrinterError
 // printout before the printout ends, so that only the wait for its end is left.
 TEST_F(PipePrinterTest, ACommandThatHasReadEverythingIsWaitedForLonger) {
   const std::string text = "head -c " + std::to_string(printout.size()) + " > /dev/null; : > " +
-                           file("read") + "; sleep 0.5; exit 3";
+                           file("read") + "; sleep 0.3; exit 3";
   PipePrinter printer(text, {}, {.unread = std::chrono::milliseconds(100)});
   ASSERT_TRUE(printer.open());
   ASSERT_EQ(printer.write(printout), printout.size());

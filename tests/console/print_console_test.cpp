@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/decimal_comma.hpp"
-#include "tests/support/session.hpp"
+#include "tests/support/script_host.hpp"
+#include "tests/support/session_run.hpp"
 
 namespace console {
 namespace {
@@ -59,57 +60,71 @@ TEST(TextAnswer, TrimmedQuotedOrRefused) {
   }
 }
 
+using suite_test::Answer;
+using suite_test::key;
+using suite_test::SessionRun;
+
 TEST(PrintConsole, AQuestionEchoesItsAnswerAndMovesOn) {
-  PrintSession s("432\n");
-  s.con.locate(4, 1);
-  EXPECT_EQ(s.con.askNumber("How many "), 432);
-  EXPECT_EQ(s.row(0, 4), "How many ?");
-  EXPECT_EQ(s.screen.rowText(4), "How many ? 432");
-  EXPECT_EQ(s.screen.row(), 5);
-  EXPECT_EQ(s.screen.column(), 1);
+  float answer = 0;
+  SessionRun r(
+      [&](PrintConsole& con) {
+        con.locate(4, 1);
+        answer = con.askNumber("How many ");
+      },
+      {"432"});
+  EXPECT_EQ(answer, 432);
+  EXPECT_EQ(r.asking("How many ?").rowText(4), "How many ?");
+  EXPECT_EQ(r.screen.rowText(4), "How many ? 432");
+  EXPECT_EQ(r.screen.row(), 5);
+  EXPECT_EQ(r.screen.column(), 1);
 }
 
 TEST(PrintConsole, RedoFromStartAndOverflowAskAgain) {
-  PrintSession s("x\n1e99\n7.5\n");
-  EXPECT_EQ(s.con.askNumber("F"), 7.5f);
+  float answer = 0;
+  SessionRun r([&](PrintConsole& con) { answer = con.askNumber("F"); }, {"x", "1e99", "7.5"});
+  EXPECT_EQ(answer, 7.5f);
   const std::string expected =
       "F? x\nRedo from start\nF? 1e99\nOverflow\nRedo from start\nF? 7.5\n\n";
-  EXPECT_EQ(s.screen.text().substr(0, expected.size()), expected);
+  EXPECT_EQ(r.screen.text().substr(0, expected.size()), expected);
 }
 
 TEST(PrintConsole, AnUnquotedCommaIsAskedAgain) {
-  PrintSession s("a,b\n  q \n");
-  EXPECT_EQ(s.con.askText("Which"), "q");
-  EXPECT_EQ(s.screen.rowText(2), "Redo from start");
+  std::string answer;
+  SessionRun r([&](PrintConsole& con) { answer = con.askText("Which"); }, {"a,b", "  q "});
+  EXPECT_EQ(answer, "q");
+  EXPECT_EQ(r.screen.rowText(2), "Redo from start");
 }
 
 TEST(PrintConsole, BackspaceEditsOnThePageAndEscIsNotAClear) {
-  PrintSession s(
-      "ab\x7f"
-      "c\x1b"
-      "d\n");
-  EXPECT_EQ(s.con.askText("Q"), "acd");
-  EXPECT_EQ(s.screen.rowText(1), "Q? acd");
+  std::string answer;
+  SessionRun r([&](PrintConsole& con) { answer = con.askText("Q"); }, {"ab\x7f"
+                                                                       "c\x1b"
+                                                                       "d"});
+  EXPECT_EQ(answer, "acd");
+  EXPECT_EQ(r.screen.rowText(1), "Q? acd");
 }
 
 TEST(PrintConsole, EchoOnTheBottomRowScrolls) {
-  PrintSession s("y\n");
-  s.con.print("top");
-  s.con.locate(25, 6);
-  s.con.askText("What is the velocity factor of the coax to be used ");
-  EXPECT_EQ(s.screen.rowText(24), "     What is the velocity factor of the coax to be used ? y");
-  EXPECT_EQ(s.screen.rowText(1), "");
+  SessionRun r(
+      [](PrintConsole& con) {
+        con.print("top");
+        con.locate(25, 6);
+        con.askText("What is the velocity factor of the coax to be used ");
+      },
+      {"y"});
+  EXPECT_EQ(r.screen.rowText(24), "     What is the velocity factor of the coax to be used ? y");
+  EXPECT_EQ(r.screen.rowText(1), "");
 }
 
 TEST(PrintConsole, SingleKeyShowsNothing) {
-  PrintSession s("x");
-  EXPECT_EQ(s.con.waitKey(), Key::character('x'));
-  EXPECT_EQ(s.screen.rowText(1), "");
-  EXPECT_EQ(s.host.pages().size(), 1u);
+  Key pressed;
+  SessionRun r([&](PrintConsole& con) { pressed = con.waitKey(); }, {key("x")});
+  EXPECT_EQ(pressed, Key::character('x'));
+  EXPECT_EQ(r.screen.rowText(1), "");
+  EXPECT_EQ(r.pages().size(), 1u);
 }
 
 TEST(PrintConsole, DateAndTime) {
-  PrintSession s("");
   std::tm t{};
   t.tm_year = 126;
   t.tm_mon = 0;
@@ -117,32 +132,47 @@ TEST(PrintConsole, DateAndTime) {
   t.tm_hour = 7;
   t.tm_min = 3;
   t.tm_sec = 9;
-  s.host.setClock(t);
-  EXPECT_EQ(s.con.date(), "01-05-2026");
-  EXPECT_EQ(s.con.time(), "07:03:09");
+  std::string date, time;
+  SessionRun r(
+      [&](PrintConsole& con) {
+        static_cast<ScriptHost&>(con.host()).setClock(t);
+        date = con.date();
+        time = con.time();
+      },
+      {});
+  EXPECT_EQ(date, "01-05-2026");
+  EXPECT_EQ(time, "07:03:09");
 }
 
 TEST(PrintConsole, EndOfInputEndsTheSessionAfterALastLineWithoutItsEnd) {
-  PrintSession s("12");  // no Enter: still the answer
-  EXPECT_EQ(s.con.askNumber("F"), 12.0f);
-  EXPECT_EQ(s.screen.rowText(1), "F? 12");
-  try {
-    s.con.askNumber("G");
-    FAIL() << "the question returned";
-  } catch (const SessionEnd& end) {
-    EXPECT_EQ(end.reason, SessionEnd::EndOfInput);
-  }
+  float first = 0;
+  bool secondReturned = false;
+  SessionRun r(
+      [&](PrintConsole& con) {
+        first = con.askNumber("F");
+        con.askNumber("G");
+        secondReturned = true;
+      },
+      {key("12")});  // no Enter: still the answer
+  EXPECT_EQ(first, 12.0f);
+  EXPECT_EQ(r.asking("G?").rowText(1), "F? 12");
+  EXPECT_FALSE(secondReturned);
+  EXPECT_FALSE(r.ended);  // by the end of input: any other end would have gone on through the run
 }
 
 TEST(PrintConsole, ChannelOnTheScreenPrintsAtTheCursor) {
-  PrintSession s("");
-  s.con.channel1().open("SCRN:");
-  s.con.locate(3, 5);
-  s.con.channel1().print("      BAND", tab(39), "  70 CM   Band");
-  EXPECT_EQ(s.screen.rowText(3), "          BAND" + std::string(24, ' ') + "  70 CM   Band");
-  s.con.reset();
-  s.con.channel1().print("gone");
-  EXPECT_EQ(s.screen.rowText(4), "");
+  SessionRun r(
+      [](PrintConsole& con) {
+        con.channel1().open("SCRN:");
+        con.locate(3, 5);
+        con.channel1().print("      BAND", tab(39), "  70 CM   Band");
+        EXPECT_EQ(con.screen().rowText(3),
+                  "          BAND" + std::string(24, ' ') + "  70 CM   Band");
+        con.reset();
+        con.channel1().print("gone");
+      },
+      {});
+  EXPECT_EQ(r.screen.rowText(4), "");
 }
 
 }  // namespace

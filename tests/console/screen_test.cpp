@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/session.hpp"
+#include <functional>
+
+#include "tests/support/session_run.hpp"
 
 namespace console {
 namespace {
@@ -81,65 +83,71 @@ TEST(Screen, ControlCharactersShowAsBlanks) {
   EXPECT_EQ(s.rowText(1), "a [2J b  c");
 }
 
-// The print rules on the screen: zones, tab, the item that does not fit.
-struct Printed : PrintSession {
-  Printed() : PrintSession("") {}
-};
+// The print rules on the screen: zones, tab, the item that does not fit. `statements` print
+// on a console of their own.
+void printed(const std::function<void(PrintConsole&, Screen&)>& statements) {
+  suite_test::SessionRun run([&](PrintConsole& con) { statements(con, con.screen()); }, {});
+  EXPECT_TRUE(run.ended);
+}
 
 TEST(PrintRules, ZonesStartEvery14ColumnsAndEndAt57) {
-  Printed p;
-  p.con.print(146, zone, 16.78618f, zone, 39.03293f, zone, 1.100203f, zone, 0.25f);
-  EXPECT_EQ(p.screen.rowText(1), " 146" + std::string(11, ' ') + "16.78618" + std::string(6, ' ') +
+  printed([](PrintConsole& con, Screen& screen) {
+    con.print(146, zone, 16.78618f, zone, 39.03293f, zone, 1.100203f, zone, 0.25f);
+    EXPECT_EQ(screen.rowText(1), " 146" + std::string(11, ' ') + "16.78618" + std::string(6, ' ') +
                                      "39.03293" + std::string(6, ' ') + "1.100203" +
                                      std::string(6, ' ') + ".25");
-  p.con.print("x", zone);
-  EXPECT_EQ(p.screen.column(), 15);
-  p.screen.locate(3, 57);
-  p.con.print(zone);
-  EXPECT_EQ(p.screen.row(), 4);
-  EXPECT_EQ(p.screen.column(), 1);
-  p.screen.locate(5, 56);
-  p.con.print(zone, "z");
-  EXPECT_EQ(p.screen.rowText(5), std::string(56, ' ') + "z");
+    con.print("x", zone);
+    EXPECT_EQ(screen.column(), 15);
+    screen.locate(3, 57);
+    con.print(zone);
+    EXPECT_EQ(screen.row(), 4);
+    EXPECT_EQ(screen.column(), 1);
+    screen.locate(5, 56);
+    con.print(zone, "z");
+    EXPECT_EQ(screen.rowText(5), std::string(56, ' ') + "z");
+  });
 }
 
 TEST(PrintRules, TabMovesRightOrToTheNextLine) {
-  Printed p;
-  p.con.print("   REFLECTOR", tab(30), "344.90");
-  EXPECT_EQ(p.screen.rowText(1), "   REFLECTOR" + std::string(17, ' ') + "344.90");
-  p.con.print("      DIPOLE DIAMETER ", zone, "      ARM LENGTH        ", tab(51), 246);
-  EXPECT_EQ(p.screen.rowText(2), "      DIPOLE DIAMETER" + std::string(13, ' ') + "ARM LENGTH");
-  EXPECT_EQ(p.screen.rowText(3), std::string(50, ' ') + " 246");
-  p.con.print("abc", tab(4), "d");
-  EXPECT_EQ(p.screen.rowText(4), "abcd");
+  printed([](PrintConsole& con, Screen& screen) {
+    con.print("   REFLECTOR", tab(30), "344.90");
+    EXPECT_EQ(screen.rowText(1), "   REFLECTOR" + std::string(17, ' ') + "344.90");
+    con.print("      DIPOLE DIAMETER ", zone, "      ARM LENGTH        ", tab(51), 246);
+    EXPECT_EQ(screen.rowText(2), "      DIPOLE DIAMETER" + std::string(13, ' ') + "ARM LENGTH");
+    EXPECT_EQ(screen.rowText(3), std::string(50, ' ') + " 246");
+    con.print("abc", tab(4), "d");
+    EXPECT_EQ(screen.rowText(4), "abcd");
+  });
 }
 
 TEST(PrintRules, AnItemThatDoesNotFitStartsTheNextLine) {
-  Printed p;
-  p.screen.locate(10, 20);
-  std::string line = "          THE TOTAL NUMBER OF ELEMENTS THIS PROGRAM CAN HANDLE IS 48";
-  ASSERT_EQ(line.size(), 68u);
-  p.con.print(line);
-  EXPECT_EQ(p.screen.rowText(10), "");
-  EXPECT_EQ(p.screen.rowText(11), line);
-  // At column 1 a long item just wraps.
-  p.screen.locate(15, 1);
-  p.con.print(std::string(85, '*'));
-  EXPECT_EQ(p.screen.rowText(15), std::string(80, '*'));
-  EXPECT_EQ(p.screen.rowText(16), "*****");
-  // Numbers are items too, trailing blank included.
-  p.screen.locate(20, 75);
-  p.con.print(1234567);
-  EXPECT_EQ(p.screen.rowText(21), " 1234567");
+  printed([](PrintConsole& con, Screen& screen) {
+    screen.locate(10, 20);
+    std::string line = "          THE TOTAL NUMBER OF ELEMENTS THIS PROGRAM CAN HANDLE IS 48";
+    ASSERT_EQ(line.size(), 68u);
+    con.print(line);
+    EXPECT_EQ(screen.rowText(10), "");
+    EXPECT_EQ(screen.rowText(11), line);
+    // At column 1 a long item just wraps.
+    screen.locate(15, 1);
+    con.print(std::string(85, '*'));
+    EXPECT_EQ(screen.rowText(15), std::string(80, '*'));
+    EXPECT_EQ(screen.rowText(16), "*****");
+    // Numbers are items too, trailing blank included.
+    screen.locate(20, 75);
+    con.print(1234567);
+    EXPECT_EQ(screen.rowText(21), " 1234567");
+  });
 }
 
 TEST(PrintRules, TrailingSeparatorsKeepTheLineOpen) {
-  Printed p;
-  p.con.print("a", keepLine);
-  p.con.print("b");
-  p.con.print();
-  p.con.print("c");
-  EXPECT_EQ(p.screen.text().substr(0, 7), "ab\n\nc\n\n");
+  printed([](PrintConsole& con, Screen& screen) {
+    con.print("a", keepLine);
+    con.print("b");
+    con.print();
+    con.print("c");
+    EXPECT_EQ(screen.text().substr(0, 7), "ab\n\nc\n\n");
+  });
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "tests/support/session.hpp"
+#include "tests/support/session_run.hpp"
 
 namespace console {
 namespace {
@@ -26,8 +26,7 @@ void Statements(PrintTarget& out) {
 }
 
 TEST(TextTarget, TrimmedAsThePageRowsShowThem) {
-  PrintSession page("");
-  Statements(page.con);
+  suite_test::SessionRun page([](PrintConsole& con) { Statements(con); }, {});
   std::string rows;
   for (int row = 1; row < page.screen.row(); ++row) rows += page.screen.rowText(row) + "\n";
 
@@ -38,11 +37,14 @@ TEST(TextTarget, TrimmedAsThePageRowsShowThem) {
 }
 
 TEST(TextTarget, AsPrintedTheLinesThePrinterGets) {
-  PrintSession session("");
-  Channel& printer = session.con.channel1();
-  printer.open("LPT1:");
-  Statements(printer);
-  printer.endPrintout();
+  suite_test::SessionRun session(
+      [](PrintConsole& con) {
+        Channel& printer = con.channel1();
+        printer.open("LPT1:");
+        Statements(printer);
+        printer.endPrintout();
+      },
+      {});
   std::string paper = session.printer.paper;
   std::erase(paper, '\r');
 

@@ -5,34 +5,47 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/session.hpp"
+#include "tests/support/session_run.hpp"
 
 namespace orva {
 namespace {
 
 using console::Cell;
 
-// A session with the page at every question; `ended` is false when the keys ran out first.
-struct OrvaRun {
-  explicit OrvaRun(std::string_view typed) : s(typed, 24) {
-    try {
-      ending = runOrva(s.con);
-      ended = true;
-    } catch (const console::SessionEnd&) {
-    }
-  }
-  std::string row(size_t page, int row) const { return s.row(page, row); }
-  const console::Screen& page(size_t i) const { return s.host.pages().at(i); }
-  size_t pages() const { return s.host.pages().size(); }
-
-  PrintSession s;
-  console::Ending ending = console::Ending::Normal;
-  bool ended = false;
-};
+using suite_test::Answer;
+using suite_test::key;
+using suite_test::PrintSetup;
 
 const std::string frequencyRow = "        ANTENNA FREQUENCY (1.8 - 450 MHZ) ?";
 const std::string heightRow = "        HEIGHT OF FEED POINT (FT) ?";
 const std::string choiceRow = "       Please Enter Your Choice (1 - 4) ?";
+const std::string printMenuRow = std::string(23, ' ') + "Please Enter Your Choice (1 - 4) ?";
+
+// ORVA on its 24 text rows; `run.ended` is false when the answers ran out first.
+struct OrvaRun {
+  explicit OrvaRun(const std::vector<Answer>& answers, PrintSetup setup = {})
+      : run([this](console::PrintConsole& con) { ending = runOrva(con); }, answers,
+            on24Rows(std::move(setup))) {}
+  const console::Screen& asking(std::string_view question, size_t nth = 0) const {
+    return run.asking(question, nth);
+  }
+  // The `nth` wait at the results menu (the print menu asks its choice further right).
+  const console::Screen& atResults(size_t nth = 0) const {
+    for (const console::Screen& page : run.pages())
+      if (page.rowText(page.row()) == choiceRow && nth-- == 0) return page;
+    ADD_FAILURE() << "no such wait at the results menu";
+    return run.screen;
+  }
+
+  console::Ending ending = console::Ending::Normal;
+  suite_test::SessionRun run;
+
+ private:
+  static PrintSetup on24Rows(PrintSetup setup) {
+    setup.textRows = 24;
+    return setup;
+  }
+};
 const std::string printerMessage =
     "          ** Please Check Printer.. Then Press Any Key To Continue **";
 
@@ -69,8 +82,8 @@ std::string text(const console::Screen& page) {
 }
 
 TEST(OrvaSession, TitleAndQuestions) {
-  OrvaRun r("7.2\n");
-  ASSERT_EQ(r.pages(), 2u);
+  OrvaRun r({"7.2"});
+  ASSERT_EQ(r.run.pages().size(), 2u);
   const char* const title = R"(
 
 
@@ -98,133 +111,140 @@ TEST(OrvaSession, TitleAndQuestions) {
 
 
 )";
-  EXPECT_EQ(text(r.page(0)), title);
-  EXPECT_EQ(r.page(0).at(3, 28), (Cell{U'*', 11, 1, false}));
-  EXPECT_EQ(r.page(0).at(24, 80), (Cell{U' ', 11, 1, false}));
-  EXPECT_EQ(r.row(1, 16), frequencyRow + " 7.2");
-  EXPECT_EQ(r.row(1, 18), heightRow);
-  EXPECT_EQ(r.s.host.bells(), 0);
+  const console::Screen& first = r.asking(frequencyRow);
+  EXPECT_EQ(text(first), title);
+  EXPECT_EQ(first.at(3, 28), (Cell{U'*', 11, 1, false}));
+  EXPECT_EQ(first.at(24, 80), (Cell{U' ', 11, 1, false}));
+  const console::Screen& height = r.asking(heightRow);
+  EXPECT_EQ(height.rowText(16), frequencyRow + " 7.2");
+  EXPECT_EQ(height.rowText(18), heightRow);
+  EXPECT_EQ(r.run.bells(), 0);
 }
 
 TEST(OrvaSession, ResultsOnTheScreen) {
-  OrvaRun r("7.2\n30\n");
-  ASSERT_EQ(r.pages(), 3u);
-  EXPECT_EQ(text(r.page(2)), resultsPage);
-  EXPECT_EQ(r.page(2).at(9, 9), (Cell{U'F', 11, 1, false}));
+  OrvaRun r({"7.2", "30"});
+  ASSERT_EQ(r.run.pages().size(), 3u);
+  const console::Screen& results = r.atResults();
+  EXPECT_EQ(text(results), resultsPage);
+  EXPECT_EQ(results.at(9, 9), (Cell{U'F', 11, 1, false}));
   // On the screen there is no drawing and no "Printout Complete...".
-  EXPECT_EQ(r.page(2).text().find("FEED  POINT"), std::string::npos);
+  EXPECT_EQ(results.text().find("FEED  POINT"), std::string::npos);
 }
 
 TEST(OrvaSession, SecondWorkedExample) {
-  OrvaRun r("14.2\n35\n");
-  ASSERT_EQ(r.pages(), 3u);
-  EXPECT_EQ(r.row(2, 2), "        FOR A FREQUENCY OF  14.2  MHz:");
-  EXPECT_EQ(r.row(2, 5), "        TOTAL LENGTH OF ANTENNA:  32.9 FT.  ( 394.8  INCHES )");
-  EXPECT_EQ(r.row(2, 7), "        ANTENNA LENGTH PER LEG:  16.45 FT.  ( 197.4  INCHES )");
-  EXPECT_EQ(r.row(2, 9), "        FEED POINT IMPEDANCE:   65 OHMS  ( VSWR = 1.3 TO 1 )");
+  OrvaRun r({"14.2", "35"});
+  const console::Screen& results = r.atResults();
+  EXPECT_EQ(results.rowText(2), "        FOR A FREQUENCY OF  14.2  MHz:");
+  EXPECT_EQ(results.rowText(5), "        TOTAL LENGTH OF ANTENNA:  32.9 FT.  ( 394.8  INCHES )");
+  EXPECT_EQ(results.rowText(7), "        ANTENNA LENGTH PER LEG:  16.45 FT.  ( 197.4  INCHES )");
+  EXPECT_EQ(results.rowText(9), "        FEED POINT IMPEDANCE:   65 OHMS  ( VSWR = 1.3 TO 1 )");
   // A tie at the seventh digit rounds away from zero.
-  EXPECT_EQ(OrvaRun("100.03125\n35\n").row(2, 2), "        FOR A FREQUENCY OF  100.0313  MHz:");
+  EXPECT_EQ(OrvaRun({"100.03125", "35"}).atResults().rowText(2),
+            "        FOR A FREQUENCY OF  100.0313  MHz:");
 }
 
 // An answer out of range beeps and the question comes back at its place, the old answer
 // gone; the ends of each range are accepted.
 TEST(OrvaSession, RangeChecks) {
   struct Case {
-    const char* typed;  // the answers before the one under test
+    std::vector<Answer> before;  // the answers before the one under test
     const char* answer;
     int row;
     std::string question;
     bool accepted;
   };
   const Case cases[] = {
-      {"", "1.8", 16, frequencyRow, true},    {"", "450", 16, frequencyRow, true},
-      {"", "1.79", 16, frequencyRow, false},  {"", "450.1", 16, frequencyRow, false},
-      {"", "0", 16, frequencyRow, false},     {"", "-7.2", 16, frequencyRow, false},
-      {"7.2\n", "1", 18, heightRow, true},    {"7.2\n", "1000", 18, heightRow, true},
-      {"7.2\n", "0.5", 18, heightRow, false}, {"7.2\n", "1001", 18, heightRow, false},
-      {"7.2\n", "", 18, heightRow, false},
+      {{}, "1.8", 16, frequencyRow, true},    {{}, "450", 16, frequencyRow, true},
+      {{}, "1.79", 16, frequencyRow, false},  {{}, "450.1", 16, frequencyRow, false},
+      {{}, "0", 16, frequencyRow, false},     {{}, "-7.2", 16, frequencyRow, false},
+      {{"7.2"}, "1", 18, heightRow, true},    {{"7.2"}, "1000", 18, heightRow, true},
+      {{"7.2"}, "0.5", 18, heightRow, false}, {{"7.2"}, "1001", 18, heightRow, false},
+      {{"7.2"}, "", 18, heightRow, false},
   };
   std::vector<Case> all(std::begin(cases), std::end(cases));
   // Far outside either range, whatever the float can hold.
   for (const char* farOut : {"1e38", "-1e38", "1e-38", "1e-30", "3e38"}) {
-    all.push_back({"", farOut, 16, frequencyRow, false});
-    all.push_back({"7.2\n", farOut, 18, heightRow, false});
+    all.push_back({{}, farOut, 16, frequencyRow, false});
+    all.push_back({{"7.2"}, farOut, 18, heightRow, false});
   }
   for (const Case& c : all) {
-    std::string typed = std::string(c.typed) + c.answer + "\n";
-    OrvaRun r(typed);
-    size_t asked = std::string(c.typed).empty() ? 0 : 1;
-    SCOPED_TRACE(typed);
-    ASSERT_EQ(r.pages(), asked + 2);
-    const console::Screen& next = r.page(asked + 1);
+    std::vector<Answer> answers = c.before;
+    answers.push_back(c.answer);
+    OrvaRun r(answers);
+    SCOPED_TRACE(c.question + " " + c.answer);
+    ASSERT_EQ(r.run.pages().size(), c.before.size() + 2);
     if (c.accepted) {
-      EXPECT_EQ(r.s.host.bells(), 0);
-      EXPECT_NE(next.rowText(c.row), c.question);
+      EXPECT_EQ(r.run.bells(), 0);
+      EXPECT_EQ(r.run.timesAsked(c.question), 1u);
     } else {
-      EXPECT_EQ(r.s.host.bells(), 1);
-      EXPECT_EQ(next.rowText(c.row), c.question);
-      EXPECT_EQ(next.row(), c.row);
-      EXPECT_EQ(next.column(), static_cast<int>(c.question.size()) + 2);
+      EXPECT_EQ(r.run.bells(), 1);
+      const console::Screen& again = r.asking(c.question, 1);
+      EXPECT_EQ(again.rowText(c.row), c.question);
+      EXPECT_EQ(again.row(), c.row);
+      EXPECT_EQ(again.column(), static_cast<int>(c.question.size()) + 2);
     }
   }
 }
 
 TEST(OrvaSession, NotANumberThenOutOfRange) {
-  OrvaRun r("abc\n1.79\n7.2\n");
-  ASSERT_EQ(r.pages(), 4u);
-  EXPECT_EQ(r.row(1, 17), "Redo from start");
-  EXPECT_EQ(r.row(1, 18), "ANTENNA FREQUENCY (1.8 - 450 MHZ) ?");
+  OrvaRun r({"abc", "1.79", "7.2"});
+  ASSERT_EQ(r.run.pages().size(), 4u);
+  const console::Screen& redo = r.asking("ANTENNA FREQUENCY (1.8 - 450 MHZ) ?", 1);
+  EXPECT_EQ(redo.rowText(17), "Redo from start");
+  EXPECT_EQ(redo.rowText(18), "ANTENNA FREQUENCY (1.8 - 450 MHZ) ?");
   // The beep brings the question back to row 16, and what the first answers left is gone.
-  EXPECT_EQ(r.row(2, 16), frequencyRow);
-  EXPECT_EQ(r.row(2, 17), "");
-  EXPECT_EQ(r.row(2, 18), "");
-  EXPECT_EQ(r.row(3, 18), heightRow);
-  EXPECT_EQ(r.s.host.bells(), 1);
+  const console::Screen& again = r.asking(frequencyRow, 1);
+  EXPECT_EQ(again.rowText(16), frequencyRow);
+  EXPECT_EQ(again.rowText(17), "");
+  EXPECT_EQ(again.rowText(18), "");
+  EXPECT_EQ(r.asking(heightRow).rowText(18), heightRow);
+  EXPECT_EQ(r.run.bells(), 1);
 }
 
 TEST(OrvaSession, RecalculateKeepsTheFrequency) {
-  OrvaRun r("7.2\n30\n2\n35\n");
-  ASSERT_EQ(r.pages(), 5u);
-  const console::Screen& again = r.page(3);
+  OrvaRun r({"7.2", "30", "2", "35"});
+  ASSERT_EQ(r.run.pages().size(), 5u);
+  const console::Screen& again = r.asking(heightRow, 1);
   EXPECT_EQ(again.rowText(4), "                           *      Inverted Vee      *");
   EXPECT_EQ(again.rowText(16), "        ANTENNA FREQUENCY (1.8 - 450 MHZ)  7.2");
   EXPECT_EQ(again.rowText(18), heightRow);
-  EXPECT_EQ(r.row(4, 2), "        FOR A FREQUENCY OF  7.2  MHz:");
-  EXPECT_EQ(r.row(4, 9), "        FEED POINT IMPEDANCE:   75 OHMS  ( VSWR = 1.5 TO 1 )");
-  EXPECT_EQ(r.row(4, 22), choiceRow);
+  const console::Screen& results = r.atResults(1);
+  EXPECT_EQ(results.rowText(2), "        FOR A FREQUENCY OF  7.2  MHz:");
+  EXPECT_EQ(results.rowText(9), "        FEED POINT IMPEDANCE:   75 OHMS  ( VSWR = 1.5 TO 1 )");
+  EXPECT_EQ(results.rowText(22), choiceRow);
 }
 
 TEST(OrvaSession, RestartAsksBothQuestions) {
-  OrvaRun r("7.2\n30\n1\n14.2\n35\n");
-  ASSERT_EQ(r.pages(), 6u);
-  EXPECT_EQ(text(r.page(3)), text(r.page(0)));
-  EXPECT_EQ(r.row(5, 2), "        FOR A FREQUENCY OF  14.2  MHz:");
+  OrvaRun r({"7.2", "30", "1", "14.2", "35"});
+  ASSERT_EQ(r.run.pages().size(), 6u);
+  EXPECT_EQ(text(r.asking(frequencyRow, 1)), text(r.asking(frequencyRow)));
+  EXPECT_EQ(r.atResults(1).rowText(2), "        FOR A FREQUENCY OF  14.2  MHz:");
 }
 
 TEST(OrvaSession, ResultsMenuOtherAnswers) {
   const char* const shownAgain[] = {"7", "0", "", "-1", "5.5"};
   for (const char* answer : shownAgain) {
-    OrvaRun r(std::string("7.2\n30\n") + answer + "\n");
-    ASSERT_EQ(r.pages(), 4u) << answer;
-    EXPECT_EQ(r.s.host.bells(), 1) << answer;
-    EXPECT_EQ(text(r.page(3)), resultsPage) << answer;
+    OrvaRun r({"7.2", "30", answer});
+    ASSERT_EQ(r.run.pages().size(), 4u) << answer;
+    EXPECT_EQ(r.run.bells(), 1) << answer;
+    EXPECT_EQ(text(r.atResults(1)), resultsPage) << answer;
   }
   const char* const askedAgain[] = {"5", "2.5", "1.5", "4.9"};
   for (const char* answer : askedAgain) {
-    OrvaRun r(std::string("7.2\n30\n") + answer + "\n");
-    ASSERT_EQ(r.pages(), 4u) << answer;
-    EXPECT_EQ(r.s.host.bells(), 0) << answer;
+    OrvaRun r({"7.2", "30", answer});
+    ASSERT_EQ(r.run.pages().size(), 4u) << answer;
+    EXPECT_EQ(r.run.bells(), 0) << answer;
     std::string expected(21, '\n');
-    EXPECT_EQ(r.page(3).text(), expected + choiceRow + "\n\n\n\n") << answer;
+    EXPECT_EQ(r.atResults(1).text(), expected + choiceRow + "\n\n\n\n") << answer;
   }
 }
 
 TEST(OrvaSession, ExitHandsOver) {
-  OrvaRun r("7.2\n30\n5\n4\n");
-  ASSERT_TRUE(r.ended);
+  OrvaRun r({"7.2", "30", "5", "4"});
+  ASSERT_TRUE(r.run.ended);
   EXPECT_EQ(r.ending, console::Ending::HandOver);
-  EXPECT_EQ(r.s.screen.rowText(6), std::string(35, ' ') + "YERNT!");
-  EXPECT_EQ(r.s.screen.rowText(22), "");
+  EXPECT_EQ(r.run.screen.rowText(6), std::string(35, ' ') + "YERNT!");
+  EXPECT_EQ(r.run.screen.rowText(22), "");
 }
 
 // The printed page for 7.2 MHz at 30 ft, line by line.
@@ -289,15 +309,17 @@ TEST(OrvaPrinting, PageOnEachDevice) {
   const char* const devices[] = {"LPT1:", "LPT2:", "COM1:", "COM2:"};
   for (int choice = 1; choice <= 4; ++choice) {
     SCOPED_TRACE(choice);
-    OrvaRun r("7.2\n30\n3\n" + std::to_string(choice) + "\n4\n");
-    ASSERT_TRUE(r.ended);
-    ASSERT_EQ(r.pages(), 5u);
-    EXPECT_EQ(r.row(3, 6), std::string(34, ' ') + "PRINT MENU");
-    EXPECT_EQ(r.row(3, 7), std::string(34, ' ') + "**********");
-    EXPECT_EQ(r.row(3, 9 + choice - 1), std::string(27, ' ') + std::to_string(choice) +
-                                            " - Send Output to " + (choice <= 2 ? "LPT:" : "COM:") +
-                                            std::to_string(choice <= 2 ? choice : choice - 2));
-    EXPECT_EQ(r.row(3, 15), std::string(23, ' ') + "Please Enter Your Choice (1 - 4) ?");
+    OrvaRun r({"7.2", "30", "3", std::to_string(choice), "4"});
+    ASSERT_TRUE(r.run.ended);
+    ASSERT_EQ(r.run.pages().size(), 5u);
+    const console::Screen& menu = r.asking(printMenuRow);
+    EXPECT_EQ(menu.rowText(6), std::string(34, ' ') + "PRINT MENU");
+    EXPECT_EQ(menu.rowText(7), std::string(34, ' ') + "**********");
+    EXPECT_EQ(menu.rowText(9 + choice - 1), std::string(27, ' ') + std::to_string(choice) +
+                                                " - Send Output to " +
+                                                (choice <= 2 ? "LPT:" : "COM:") +
+                                                std::to_string(choice <= 2 ? choice : choice - 2));
+    EXPECT_EQ(menu.rowText(15), printMenuRow);
     // The screen after the printout: the notice, then the results menu.
     const char* const after = R"(
 
@@ -326,100 +348,68 @@ TEST(OrvaPrinting, PageOnEachDevice) {
 
 
 )";
-    EXPECT_EQ(text(r.page(4)), after);
-    EXPECT_EQ(r.s.host.bells(), 0);
-    EXPECT_EQ(r.s.printer.devices, std::vector<std::string>{devices[choice - 1]});
-    EXPECT_EQ(printerLines(r.s.printer), printedPage());
+    EXPECT_EQ(text(r.atResults(1)), after);
+    EXPECT_EQ(r.run.bells(), 0);
+    EXPECT_EQ(r.run.printer.devices, std::vector<std::string>{devices[choice - 1]});
+    EXPECT_EQ(printerLines(r.run.printer), printedPage());
   }
 }
 
 TEST(OrvaPrinting, PrintMenuRefusals) {
   for (const char* answer : {"0", "", "5", "-1", "2.5", "1.01"}) {
-    OrvaRun r(std::string("7.2\n30\n3\n") + answer + "\n");
-    ASSERT_EQ(r.pages(), 5u) << answer;
-    EXPECT_EQ(r.s.host.bells(), 1) << answer;
-    EXPECT_EQ(text(r.page(4)), resultsPage) << answer;
-    EXPECT_TRUE(r.s.printer.devices.empty()) << answer;
+    OrvaRun r({"7.2", "30", "3", answer});
+    ASSERT_EQ(r.run.pages().size(), 5u) << answer;
+    EXPECT_EQ(r.run.bells(), 1) << answer;
+    EXPECT_EQ(text(r.atResults(1)), resultsPage) << answer;
+    EXPECT_TRUE(r.run.printer.devices.empty()) << answer;
   }
 }
 
-// The operator at the printer: puts it right (loads paper) when the printer message has
-// asked `fixAt` times, then presses the key.
-class PrinterRepairHost : public console::ScriptHost {
- public:
-  PrinterRepairHost(const console::Screen& screen, std::string_view typed, TestPrinter& printer,
-                    int fixAt)
-      : ScriptHost(screen, typed), screen_(screen), printer_(printer), fixAt_(fixAt) {}
-  console::Key readKey() override {
-    if (screen_.rowText(12) == printerMessage && ++asked_ == fixAt_)
-      printer_.room = TestPrinter::endless;
-    return ScriptHost::readKey();
-  }
-  int asked() const { return asked_; }
-
- private:
-  const console::Screen& screen_;
-  TestPrinter& printer_;
-  int fixAt_;
-  int asked_ = 0;
-};
-
-// A printer that runs out of paper in the middle of the page.
-struct RepairSession {
-  RepairSession(std::string_view typed, int fixAt)
-      : screen(24), host(screen, typed, printer, fixAt), con(screen, host) {
-    printer.room = 500;
-    con.channel1().setPortFactory(printer.factory());
-    try {
-      ending = runOrva(con);
-      ended = true;
-    } catch (const console::SessionEnd&) {
-    }
-  }
-  TestPrinter printer;
-  console::Screen screen;
-  PrinterRepairHost host;
-  console::PrintConsole con;
-  console::Ending ending = console::Ending::Normal;
-  bool ended = false;
-};
+// A printer that runs out of paper in the middle of the page; the operator puts it right
+// (loads paper) when the printer message has asked `fixAt` times, then presses the key.
+PrintSetup outOfPaper(int fixAt, int& asked) {
+  PrintSetup setup;
+  setup.printer.room = 500;
+  setup.beforeEachKey = [fixAt, &asked](const console::Screen& page, TestPrinter& printer) {
+    if (page.rowText(12) == printerMessage && ++asked == fixAt) printer.room = TestPrinter::endless;
+  };
+  return setup;
+}
 
 TEST(OrvaPrinting, FailingPrinterThenOneKeyResumes) {
   // The first key finds the printer still failing; the second comes once it is put right.
-  RepairSession r("7.2\n30\n3\n1\n  4\n", 2);
-  ASSERT_TRUE(r.ended);
-  EXPECT_EQ(r.host.asked(), 2);
-  const std::vector<console::Screen>& pages = r.host.pages();
-  ASSERT_EQ(pages.size(), 7u);
-  for (size_t i : {4u, 5u}) {
-    EXPECT_EQ(pages[i].rowText(12), printerMessage);
-    EXPECT_EQ(pages[i].at(12, 11), (Cell{U'*', 11, 1, false}));
+  int asked = 0;
+  OrvaRun r({"7.2", "30", "3", "1", key(" "), key(" "), "4"}, outOfPaper(2, asked));
+  ASSERT_TRUE(r.run.ended);
+  EXPECT_EQ(asked, 2);
+  ASSERT_EQ(r.run.pages().size(), 7u);
+  for (size_t nth : {0u, 1u}) {
+    const console::Screen& message = r.asking(printerMessage, nth);
+    EXPECT_EQ(message.at(12, 11), (Cell{U'*', 11, 1, false})) << nth;
   }
-  EXPECT_EQ(pages[6].rowText(4), "   Printout Complete...");
-  EXPECT_EQ(pages[6].rowText(12), "");
-  EXPECT_EQ(pages[6].rowText(22), choiceRow);
+  const console::Screen& complete = r.atResults(1);
+  EXPECT_EQ(complete.rowText(4), "   Printout Complete...");
+  EXPECT_EQ(complete.rowText(12), "");
+  EXPECT_EQ(complete.rowText(22), choiceRow);
   // Nothing lost or doubled by the retries.
-  EXPECT_EQ(printerLines(r.printer), printedPage());
+  EXPECT_EQ(printerLines(r.run.printer), printedPage());
 }
 
 TEST(OrvaPrinting, EscapeAbandonsThePrintout) {
-  RepairSession r(
-      "7.2\n30\n3\n1\n\x1b"
-      "7\n4\n",
-      0);
-  ASSERT_TRUE(r.ended);
+  int asked = 0;
+  OrvaRun r({"7.2", "30", "3", "1", key("\x1b"), "7", "4"}, outOfPaper(0, asked));
+  ASSERT_TRUE(r.run.ended);
   EXPECT_EQ(r.ending, console::Ending::HandOver);
-  const std::vector<console::Screen>& pages = r.host.pages();
-  ASSERT_EQ(pages.size(), 7u);
-  EXPECT_EQ(pages[4].rowText(12), printerMessage);
+  ASSERT_EQ(r.run.pages().size(), 7u);
+  EXPECT_EQ(r.run.timesAsked(printerMessage), 1u);
   // Back at the results menu, without the printout notice; 7 then shows the results again.
-  const console::Screen& menu = pages[5];
+  const console::Screen& menu = r.atResults(1);
   EXPECT_EQ(menu.text().find("Printout Complete"), std::string::npos);
   EXPECT_EQ(menu.rowText(12), "");
   EXPECT_EQ(menu.rowText(3), "       1 - Restart Program.");
   EXPECT_EQ(menu.rowText(22), choiceRow);
-  EXPECT_EQ(text(pages[6]), resultsPage);
-  EXPECT_EQ(r.printer.paper.size(), 500u);  // nothing after the printout was given up
+  EXPECT_EQ(text(r.atResults(2)), resultsPage);
+  EXPECT_EQ(r.run.printer.paper.size(), 500u);  // nothing after the printout was given up
 }
 
 }  // namespace

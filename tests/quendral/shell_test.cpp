@@ -2,36 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/session.hpp"
+#include "tests/quendral/quendral_run.hpp"
 
 namespace quendral {
 namespace {
 
-struct QuendralRun {
-  explicit QuendralRun(std::string_view typed) : s(typed) {
-    try {
-      ending = runQuendral(s.con);
-    } catch (const console::SessionEnd&) {
-      inputEnded = true;
-    }
-  }
-  const console::Screen& page(size_t i) const { return s.host.pages().at(i); }
-  size_t pages() const { return s.host.pages().size(); }
-
-  PrintSession s;
-  console::Ending ending = console::Ending::Normal;
-  bool inputEnded = false;
-};
-
-const char* const menuQuestion =
-    "           Which one do you wish to try   <1,2,3,4,5,6,7 or 8>  ?";
-const char* const terminationQuestion =
-    "            DO YOU REALLY WANT TO TERMINATE THE PROGRAM  <Y/N> ?";
+const char* const titleQuestion = "Do you wish to continue  (Y/Q)  ?";
+const char* const designQuestion = "What is the CENTER FREQUENCY of the ANTENNA in MHz ?";
 const char* const designHeading = "                       ***** ANTENNA DESIGN *****";
 
 TEST(QuendralShell, TitleBoxAndQuestion) {
-  QuendralRun r("");
-  const console::Screen& title = r.page(0);
+  QuendralRun r({});
+  const console::Screen& title = r.asking(titleQuestion);
   EXPECT_EQ(title.rowText(1), "");
   EXPECT_EQ(title.rowText(2), "       " + std::string(65, '*'));
   EXPECT_EQ(title.rowText(4), "       *" + std::string(18, ' ') + "YAGI ANTENNA DESIGN PROGRAM" +
@@ -47,82 +29,81 @@ TEST(QuendralShell, TitleBoxAndQuestion) {
     EXPECT_EQ(text[7], '*');
     EXPECT_EQ(text[71], '*');
   }
-  EXPECT_EQ(title.rowText(24), std::string(21, ' ') + "Do you wish to continue  (Y/Q)  ?");
+  EXPECT_EQ(title.rowText(24), std::string(21, ' ') + titleQuestion);
   EXPECT_EQ(title.at(3, 20), (console::Cell{U' ', 14, 1, false}));
   EXPECT_EQ(title.at(24, 22), (console::Cell{U'D', 15, 1, false}));
-  EXPECT_TRUE(r.inputEnded);
+  EXPECT_FALSE(r.run.ended);
 }
 
+// "Q" asks whether to end; every other answer goes on to the menu.
 TEST(QuendralShell, TitleAnswers) {
-  for (const char* quit : {"q\n", "Q\n"}) {
-    QuendralRun r(quit);
-    ASSERT_EQ(r.pages(), 2u) << quit;
-    EXPECT_EQ(r.page(1).rowText(12), terminationQuestion) << quit;
+  for (const char* quit : {"q", "Q"}) {
+    QuendralRun r({quit});
+    ASSERT_EQ(r.run.pages().size(), 2u) << quit;
+    EXPECT_EQ(r.asking(terminationQuestion).rowText(12), terminationQuestion) << quit;
   }
-  for (const char* go : {"y\n", "n\n", "\n", "x\n"}) {
-    QuendralRun r(go);
-    ASSERT_EQ(r.pages(), 2u) << go;
-    EXPECT_EQ(r.page(1).rowText(24), menuQuestion) << go;
+  for (const char* go : {"y", "n", "", "x"}) {
+    QuendralRun r({go});
+    ASSERT_EQ(r.run.pages().size(), 2u) << go;
+    EXPECT_EQ(r.asking(menuQuestion).rowText(24), menuQuestion) << go;
   }
 }
 
 TEST(QuendralShell, MainMenuRows) {
-  QuendralRun r("y\n");
-  const console::Screen& menu = r.page(1);
-  const char* const rows[] = {
-      "",
-      "                     ***** PROGRAM'S MAIN MENU *****",
-      "",
-      "",
-      "     This program can:",
-      "",
-      "          1 - Design a Yagi Antenna for VHF/UHF & Microwave Frequencies",
-      "",
-      "          2 - Design an Equal-Diameter Folded Dipole",
-      "",
-      "          3 - Design Coaxial Cable Baluns",
-      "",
-      "          4 - Design a T - Match",
-      "",
-      "          5 - Provide an Antenna check-out procedure",
-      "",
-      "          6 - Provide Lambda for VHF/UHF/Microwave Frequencies",
-      "",
-      "          7 - Provide sources for materials",
-      "",
-      "          8 - END THE PROGRAM",
-      "",
-      "",
-      menuQuestion,
-      "",
-  };
-  for (int row = 1; row <= 25; ++row) EXPECT_EQ(menu.rowText(row), rows[row - 1]) << row;
+  QuendralRun r({"y"});
+  const console::Screen& menu = r.asking(menuQuestion);
+  EXPECT_EQ(menu.text(), suite_test::page(R"(
+                     ***** PROGRAM'S MAIN MENU *****
+
+
+     This program can:
+
+          1 - Design a Yagi Antenna for VHF/UHF & Microwave Frequencies
+
+          2 - Design an Equal-Diameter Folded Dipole
+
+          3 - Design Coaxial Cable Baluns
+
+          4 - Design a T - Match
+
+          5 - Provide an Antenna check-out procedure
+
+          6 - Provide Lambda for VHF/UHF/Microwave Frequencies
+
+          7 - Provide sources for materials
+
+          8 - END THE PROGRAM
+
+
+           Which one do you wish to try   <1,2,3,4,5,6,7 or 8>  ?
+)"));
   EXPECT_EQ(menu.at(7, 11).fg, 14);
   EXPECT_EQ(menu.at(24, 12).fg, 15);
   EXPECT_EQ(menu.at(24, 12).bg, 1);
 }
 
 TEST(QuendralShell, EveryOtherAnswerStartsTheYagiDesign) {
-  for (const char* answer : {"1\n", "0\n", "9\n", "x\n", "\n", " 1 \n"}) {
-    QuendralRun r(std::string("y\n") + answer);
-    ASSERT_EQ(r.pages(), 3u) << answer;
-    EXPECT_EQ(r.page(2).rowText(2), designHeading) << answer;
+  for (const char* answer : {"1", "0", "9", "x", "", " 1 "}) {
+    QuendralRun r({"y", answer});
+    ASSERT_EQ(r.run.pages().size(), 3u) << answer;
+    EXPECT_EQ(r.asking(designQuestion).rowText(2), designHeading) << answer;
   }
 }
 
 TEST(QuendralShell, TerminationQuestion) {
-  QuendralRun back("y\n8\nn\n");
-  ASSERT_EQ(back.pages(), 4u);
-  EXPECT_EQ(back.page(2).rowText(12), terminationQuestion);
-  EXPECT_EQ(back.page(2).at(12, 13).fg, 15);  // the colours of the menu question
-  EXPECT_EQ(back.page(3).rowText(24), menuQuestion);
-  EXPECT_TRUE(back.inputEnded);
+  QuendralRun back({"y", "8", "n"});
+  ASSERT_EQ(back.run.pages().size(), 4u);
+  const console::Screen& termination = back.asking(terminationQuestion);
+  EXPECT_EQ(termination.rowText(12), terminationQuestion);
+  EXPECT_EQ(termination.at(12, 13).fg, 15);  // the colours of the menu question
+  EXPECT_EQ(back.asking(menuQuestion, 1).rowText(24), menuQuestion);
+  EXPECT_FALSE(back.run.ended);
 
-  for (const char* leave : {"Y\n", "y\n", "\n", "no\n", "N o\n"}) {
-    QuendralRun r(std::string("y\n8\n") + leave);
-    EXPECT_FALSE(r.inputEnded) << leave;
+  for (const char* leave : {"Y", "y", "", "no", "N o"}) {
+    QuendralRun r({"y", "8", leave});
+    EXPECT_TRUE(r.run.ended) << leave;
     EXPECT_EQ(r.ending, console::Ending::HandOver) << leave;
-    EXPECT_EQ(r.s.host.keysLeft(), 0u);
+    EXPECT_EQ(r.run.keysLeft(), 0u);
   }
 }
 

@@ -203,7 +203,7 @@ bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds time
   for (;;) {
     if (done()) return true;
     if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(40));
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
 }
 

@@ -5,12 +5,15 @@
 #include <pty.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
+#include <fstream>
 #include <stdexcept>
+#include <string>
 #include <thread>
 
 #include "tests/support/test_run.hpp"
@@ -76,7 +79,67 @@ PtyProgram::Burst PtyProgram::readUntilQuiet(std::chrono::milliseconds quiet,
   return burst;
 }
 
+PtyProgram::Burst PtyProgram::readUntilWaiting(std::chrono::milliseconds limit) {
+  Burst burst;
+  Clock::time_point deadline = Clock::now() + limit;
+  auto readSome = [&](int timeoutMs) {
+    pollfd ready{master_, POLLIN, 0};
+    int n = ::poll(&ready, 1, timeoutMs);
+    if (n <= 0) return;
+    char buffer[65536];
+    ssize_t got = ::read(master_, buffer, sizeof buffer);
+    if (got <= 0) {  // EIO once the program and all it started have closed the terminal
+      if (got == 0 || errno != EINTR) burst.ended = true;
+      return;
+    }
+    burst.bytes.append(buffer, static_cast<size_t>(got));
+    burst.lastByte = Clock::now() - start_;
+  };
+  while (!burst.ended && Clock::now() < deadline) {
+    readSome(5);
+    if (burst.ended || !waitsForAKey()) continue;
+    // It wrote all it had before it began to wait; a mark written now comes after all of it.
+    std::string mark = "<<waiting " + std::to_string(++marks_) + ">>";
+    int terminal = ::open(::ptsname(master_), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (terminal < 0) continue;
+    bool written = ::write(terminal, mark.data(), mark.size()) == static_cast<ssize_t>(mark.size());
+    ::close(terminal);
+    if (!written) continue;
+    size_t found;
+    while ((found = burst.bytes.find(mark)) == std::string::npos && !burst.ended &&
+           Clock::now() < deadline)
+      readSome(5);
+    if (found != std::string::npos) burst.bytes.erase(found, mark.size());
+    typedSince_ = 0;
+    return burst;
+  }
+  return burst;
+}
+
+bool PtyProgram::waitsForAKey() const {
+  if (bytesRead() < readBeforeTyping_ + static_cast<long long>(typedSince_)) return false;
+  // The console's wait for a key: poll on the terminal and the signal pipe, no time limit.
+  std::ifstream call("/proc/" + std::to_string(pid_) + "/syscall");
+  std::string number, fds, count, timeout;
+  call >> number >> fds >> count >> timeout;
+#ifdef SYS_poll
+  if (number == std::to_string(SYS_poll)) return timeout == "0xffffffff";
+#endif
+  // Where poll is ppoll, no time limit is a null timeout.
+  return number == std::to_string(SYS_ppoll) && timeout == "0x0";
+}
+
+long long PtyProgram::bytesRead() const {
+  std::ifstream io("/proc/" + std::to_string(pid_) + "/io");
+  std::string name;
+  long long count = -1;
+  io >> name >> count;  // "rchar:" comes first
+  return count;
+}
+
 void PtyProgram::type(std::string_view keys) {
+  if (typedSince_ == 0) readBeforeTyping_ = bytesRead();
+  typedSince_ += keys.size();
   while (!keys.empty()) {
     ssize_t n = ::write(master_, keys.data(), keys.size());
     if (n < 0 && errno == EINTR) continue;

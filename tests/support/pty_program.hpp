@@ -35,6 +35,11 @@ class PtyProgram {
   // is over).
   Burst readUntilQuiet(std::chrono::milliseconds quiet = std::chrono::milliseconds(150),
                        std::chrono::milliseconds limit = std::chrono::seconds(10));
+  // What the program writes until it waits for the next key with all of it read (or ends,
+  // or `limit` is over): it has read every key typed, sleeps in its wait for input with no
+  // time limit, and a mark written to the terminal after that has come through, behind the
+  // last of its own bytes. No pause in its output is mistaken for the end of it.
+  Burst readUntilWaiting(std::chrono::milliseconds limit = std::chrono::seconds(10));
   void type(std::string_view keys);
 
   struct Ended {
@@ -45,8 +50,15 @@ class PtyProgram {
   Ended wait(std::chrono::milliseconds limit = std::chrono::seconds(10));
 
  private:
+  // Whether the program sleeps in its wait for input, having read every key typed.
+  bool waitsForAKey() const;
+  long long bytesRead() const;  // by the program, of its terminal and anything else
+
   int master_ = -1;
   pid_t pid_ = -1;
+  long long readBeforeTyping_ = 0;  // bytesRead() before the keys not yet seen read
+  size_t typedSince_ = 0;           // how many keys were typed since it last waited
+  int marks_ = 0;
   Clock::time_point start_;
 };
 

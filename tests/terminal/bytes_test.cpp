@@ -29,18 +29,18 @@ int printsInRow(const TerminalModel& model, int row) {
 TEST(BytesOnAPty, TheFirstPageGoesOutOnceAndTheLastWithoutResetsBetweenLikeCells) {
   PtyProgram nurik({builtProgram("nurik").string()}, noMenu);
   TerminalModel model;
-  model.feed(nurik.readUntilQuiet().bytes);
+  model.feed(nurik.readUntilWaiting().bytes);
   ASSERT_EQ(model.rowText(7), "Please enter the design frequency in mHz?");
   // No page (a blank one, say) before the program's own: each cell is printed just once.
   EXPECT_EQ(*std::max_element(model.prints().begin(), model.prints().end()), 1);
   EXPECT_EQ(model.idleResets(), 0);
 
   nurik.type("146\r");
-  model.feed(nurik.readUntilQuiet().bytes);
+  model.feed(nurik.readUntilWaiting().bytes);
   nurik.type("m\r");
   std::string end;
   for (PtyProgram::Burst burst; !burst.ended;) {
-    burst = nurik.readUntilQuiet();
+    burst = nurik.readUntilWaiting();
     end += burst.bytes;
     if (burst.bytes.empty()) break;
   }
@@ -64,12 +64,12 @@ TEST(BytesOnAPty, TheFirstPageGoesOutOnceAndTheLastWithoutResetsBetweenLikeCells
 TEST(BytesOnAPty, ARowThatLooksTheSameOnTheNextPageIsNotSentAgain) {
   PtyProgram quendral({builtProgram("quendral").string()}, noMenu);
   TerminalModel model;
-  model.feed(quendral.readUntilQuiet().bytes);
+  model.feed(quendral.readUntilWaiting().bytes);
   ASSERT_EQ(model.rowText(23), "                     Do you wish to continue  (Y/Q)  ?");
   TerminalModel::Page title = model.shown();
   model.clearCounts();
   quendral.type("y\r");
-  model.feed(quendral.readUntilQuiet().bytes);
+  model.feed(quendral.readUntilWaiting().bytes);
   ASSERT_EQ(model.rowText(1), "                     ***** PROGRAM'S MAIN MENU *****");
 
   int alike = 0;
@@ -115,13 +115,13 @@ TEST(BytesOnAPty, NoColourSequenceAtAllUnderNoColor) {
       SCOPED_TRACE(std::string(c.program) + " NO_COLOR=" + setting);
       PtyProgram program({builtProgram(c.program).string()},
                          {{"PATH", "/usr/bin:/bin"}, {"NO_COLOR", setting}});
-      std::string bytes = program.readUntilQuiet().bytes;
+      std::string bytes = program.readUntilWaiting().bytes;
       for (const std::string& keys : c.typed) {
         program.type(keys);
-        bytes += program.readUntilQuiet().bytes;
+        bytes += program.readUntilWaiting().bytes;
       }
       for (PtyProgram::Burst burst; !burst.ended;) {
-        burst = program.readUntilQuiet();
+        burst = program.readUntilWaiting();
         bytes += burst.bytes;
         if (burst.bytes.empty()) break;
       }
@@ -190,12 +190,12 @@ TEST_P(ChangingPages, EveryPageShowsWholeAndTheSamePageAgainSendsNoCell) {
     SCOPED_TRACE("page " + std::to_string(i + 1) + " of the run");
     if (i == redrawBefore) {
       program.type("\x0c");
-      model.feed(program.readUntilQuiet().bytes);
+      model.feed(program.readUntilWaiting().bytes);
       expectShows(pages[i - 1]);
     }
     if (i > 0) program.type("n");
     model.clearCounts();
-    model.feed(program.readUntilQuiet().bytes);
+    model.feed(program.readUntilWaiting().bytes);
     expectShows(pages[i]);
     if (i > 0 && pages[i] == pages[i - 1]) {
       EXPECT_EQ(std::accumulate(model.prints().begin(), model.prints().end(), 0), 0);
@@ -216,13 +216,13 @@ INSTANTIATE_TEST_SUITE_P(Terminals, ChangingPages,
 // The bytes of a redraw (Ctrl-L) once the pages have been shown in turn.
 std::string redrawAfter(const std::vector<int>& pages) {
   PtyProgram program = changingPages(pages);
-  program.readUntilQuiet();
+  program.readUntilWaiting();
   for (size_t i = 1; i < pages.size(); ++i) {
     program.type("n");
-    program.readUntilQuiet();
+    program.readUntilWaiting();
   }
   program.type("\x0c");
-  return program.readUntilQuiet().bytes;
+  return program.readUntilWaiting().bytes;
 }
 
 // Whatever pages came before, curses holds just what a fresh start on the same page gives

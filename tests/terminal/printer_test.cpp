@@ -130,7 +130,7 @@ TEST_F(PrintingThroughACommand, OrvaChecksThePrinterAndRetries) {
 // only what the command left in it tells.
 TEST_F(PrintingThroughACommand, QuendralTellsACommandThatEndsBeforeItTookTheReport) {
   for (std::string first :
-       {"head -c 100 >> " + path("scrap"), std::string("true"), std::string("sleep 0.5")}) {
+       {"head -c 100 >> " + path("scrap"), std::string("true"), std::string("sleep 0.2")}) {
     SCOPED_TRACE(first);
     std::filesystem::remove(dir / "marker");
     std::filesystem::remove(dir / "paper");
@@ -150,7 +150,7 @@ TEST_F(PrintingThroughACommand, QuendralTellsACommandThatEndsBeforeItTookTheRepo
 TEST_F(PrintingThroughACommand, OrvaChecksThePrinterWhenACommandEndsBeforeItTookThePrintout) {
   const std::string check = "          ** Please Check Printer.. Then Press Any Key To Continue **";
   for (std::string first :
-       {"head -c 100 >> " + path("scrap"), std::string("true"), std::string("sleep 0.5")}) {
+       {"head -c 100 >> " + path("scrap"), std::string("true"), std::string("sleep 0.2")}) {
     SCOPED_TRACE(first);
     std::filesystem::remove(dir / "marker");
     std::filesystem::remove(dir / "com2.txt");
@@ -177,7 +177,7 @@ TEST_F(PrintingThroughACommand, QuendralPrintsOnceThroughACommandThatTakesLongTo
   int err = ::open((dir / "err").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   int pid = spawn({builtProgram("quendral").string()}, answers[0], out, err,
                   {{"PATH", (dir / "bin").string() + ":/usr/bin:/bin"},
-                   {"LPT1", "|cat >> " + path("paper") + "; sleep 0.6"},
+                   {"LPT1", "|cat >> " + path("paper") + "; sleep 0.4"},
                    {printerWaitVariable, "200"}});
   ::close(answers[0]);
   ::close(out);

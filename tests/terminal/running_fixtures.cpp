@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
                       "; cat >/dev/null; exec sleep 600"}});
 
   bool up = tmux.waitFor("<enter> to continue...", std::chrono::seconds(60)) &&
-            !orva.readUntilQuiet().bytes.empty() &&
+            !orva.readUntilWaiting().bytes.empty() &&
             waitUntil([&] { return dir.read("printing").value_or("").ends_with('\n'); },
                       std::chrono::seconds(60));
   if (!up) {

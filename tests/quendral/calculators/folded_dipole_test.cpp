@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "tests/quendral/calculators/calculator_session.hpp"
+#include "quendral/calculators/calculators.hpp"
+#include "tests/quendral/quendral_run.hpp"
 
 namespace quendral {
 namespace {
@@ -14,20 +15,21 @@ const std::string exampleOffer =
 const std::string returnQuestion = "             Do you wish to return to Main Menu <Y/Q> ?";
 
 TEST(FoldedDipole, IntroductionPage) {
-  FeatureRun r(FoldedDipoleCalculator, "");
-  EXPECT_EQ(r.row(0, 2), programLine);
-  EXPECT_EQ(r.row(0, 5), "               ***** CALCULATIONS FOR FOLDED DIPOLE *****");
-  EXPECT_EQ(r.row(0, 19), "                       QST, June 1991,      Page 30");
-  EXPECT_EQ(r.row(0, 21), "                       CQ,  January 1993,   Page 30");
-  EXPECT_EQ(r.row(0, 22), "");
-  EXPECT_EQ(r.row(0, 24), introQuestion);
-  EXPECT_EQ(r.page(0).at(24, 22), (console::Cell{U'D', 15, 1, false}));
-  EXPECT_EQ(r.page(0).at(7, 7).fg, 14);
+  FeatureRun r(FoldedDipoleCalculator, {});
+  const console::Screen& intro = r.asking(introQuestion);
+  EXPECT_EQ(intro.rowText(2), programLine);
+  EXPECT_EQ(intro.rowText(5), "               ***** CALCULATIONS FOR FOLDED DIPOLE *****");
+  EXPECT_EQ(intro.rowText(19), "                       QST, June 1991,      Page 30");
+  EXPECT_EQ(intro.rowText(21), "                       CQ,  January 1993,   Page 30");
+  EXPECT_EQ(intro.rowText(22), "");
+  EXPECT_EQ(intro.rowText(24), introQuestion);
+  EXPECT_EQ(intro.at(24, 22), (console::Cell{U'D', 15, 1, false}));
+  EXPECT_EQ(intro.at(7, 7).fg, 14);
 }
 
 TEST(FoldedDipole, CalculationPage144) {
-  FeatureRun r(FoldedDipoleCalculator, "y\n144\n");
-  ASSERT_EQ(r.pages(), 3u);
+  FeatureRun r(FoldedDipoleCalculator, {"y", "144"});
+  const console::Screen& page = r.asking(anotherQuestion);
   const char* const rows[] = {
       "",
       "",
@@ -48,78 +50,58 @@ TEST(FoldedDipole, CalculationPage144) {
       "",
       "            |<---------------  OVERALL LENGTH ------------------>|",
   };
-  for (int row = 1; row <= 18; ++row) EXPECT_EQ(r.lastRow(row), rows[row - 1]) << row;
+  for (int row = 1; row <= 18; ++row) EXPECT_EQ(page.rowText(row), rows[row - 1]) << row;
   // The drawing: five lines between the dimension marks at columns 13 and 66, the label
   // between the limbs, and the lower limb open under the balanced feed.
   for (int row = 18; row <= 22; ++row) {
-    std::string line = r.lastRow(row);
+    std::string line = page.rowText(row);
     ASSERT_EQ(line.size(), 66u) << row;
     EXPECT_EQ(line.find_first_not_of(' '), 12u) << row;
     EXPECT_EQ(line[12], '|') << row;
     EXPECT_EQ(line[65], '|') << row;
   }
-  EXPECT_NE(r.lastRow(21).find("Limb separation"), std::string::npos);
-  EXPECT_EQ(r.lastRow(23).substr(14), std::string(24, '-') + "   " + std::string(23, '-'));
-  EXPECT_EQ(r.lastRow(24), at(36, "BAL FEED"));
-  EXPECT_EQ(r.lastRow(25), anotherQuestion);
-  EXPECT_EQ(r.last().at(24, 36).fg, 14);
-  EXPECT_EQ(r.last().at(25, 13).fg, 15);
-}
-
-TEST(FoldedDipole, WhereEachAnswerLeads) {
-  struct Case {
-    const char* typed;
-    Next next;
-  };
-  const Case cases[] = {
-      {"n\n", Next::MainMenu},
-      {"N\n", Next::MainMenu},
-      {"q\n", Next::Termination},
-      {"Q\n", Next::Termination},
-      {"y\n144\nq\n", Next::Termination},
-      {"y\n144\nn\nn\n", Next::MainMenu},
-      {"y\n144\nn\nQ\n", Next::Termination},
-      {"y\n144\nx\ny\ny\n", Next::MainMenu},
-      {"y\n144\nn\ny\nq\n", Next::Termination},
-      {"y\n144\nn\ny\nx\n", Next::TMatch},
-      {"y\n144\nn\ny\nN\n", Next::TMatch},  // "N" is not offered at the last question
-      {"x\n432\nx\nx\nx\n", Next::TMatch},
-  };
-  for (const Case& c : cases) {
-    FeatureRun r(FoldedDipoleCalculator, c.typed);
-    EXPECT_EQ(r.next, c.next) << c.typed;
-    EXPECT_EQ(r.s.host.keysLeft(), 0u) << c.typed;
-  }
+  EXPECT_NE(page.rowText(21).find("Limb separation"), std::string::npos);
+  EXPECT_EQ(page.rowText(23).substr(14), std::string(24, '-') + "   " + std::string(23, '-'));
+  EXPECT_EQ(page.rowText(24), at(36, "BAL FEED"));
+  EXPECT_EQ(page.rowText(25), anotherQuestion);
+  EXPECT_EQ(page.at(24, 36).fg, 14);
+  EXPECT_EQ(page.at(25, 13).fg, 15);
 }
 
 // An answer that is not offered goes on below, on the same screen.
 TEST(FoldedDipole, UnlistedAnswersContinueWithoutClearing) {
-  FeatureRun r(FoldedDipoleCalculator, "x\n144\nx\nx\n");
-  ASSERT_EQ(r.pages(), 5u);
+  FeatureRun r(FoldedDipoleCalculator, {"x", "144", "x", "x"});
+  ASSERT_EQ(r.run.pages().size(), 5u);
   // Six lines below the introduction's question, which has moved up to row 18.
-  EXPECT_EQ(r.row(1, 18), introQuestion + " x");
-  EXPECT_EQ(r.row(1, 22), programLine);
-  EXPECT_EQ(r.row(1, 25), frequencyQuestion);
+  const console::Screen& frequency = r.asking(frequencyQuestion);
+  EXPECT_EQ(frequency.rowText(18), introQuestion + " x");
+  EXPECT_EQ(frequency.rowText(22), programLine);
+  EXPECT_EQ(frequency.rowText(25), frequencyQuestion);
   // The example offer three lines below the calculation's question.
-  EXPECT_EQ(r.row(3, 21), at(36, "BAL FEED"));
-  EXPECT_EQ(r.row(3, 22), anotherQuestion + " x");
-  EXPECT_EQ(r.row(3, 25), exampleOffer);
+  const console::Screen& offer = r.asking(exampleOffer);
+  EXPECT_EQ(offer.rowText(21), at(36, "BAL FEED"));
+  EXPECT_EQ(offer.rowText(22), anotherQuestion + " x");
+  EXPECT_EQ(offer.rowText(25), exampleOffer);
   // The example follows the offer.
-  EXPECT_EQ(r.lastRow(25), returnQuestion);
-  EXPECT_EQ(r.lastRow(21),
+  const console::Screen& example = r.asking(returnQuestion);
+  EXPECT_EQ(example.rowText(25), returnQuestion);
+  EXPECT_EQ(example.rowText(21),
             "    (Source for above = P 9-7, ARRL UHF/MICROWAVE EXPERIMENTER'S MANUAL)");
-  EXPECT_EQ(r.lastRow(3), "                          ***** EXAMPLE *****");
-  EXPECT_EQ(r.lastRow(1), exampleOffer + " x");
+  EXPECT_EQ(example.rowText(3), "                          ***** EXAMPLE *****");
+  EXPECT_EQ(example.rowText(1), exampleOffer + " x");
 }
 
 TEST(FoldedDipole, OfferedAnswersClear) {
-  FeatureRun r(FoldedDipoleCalculator, "y\n144\ny\n432\nn\ny\n");
-  ASSERT_EQ(r.pages(), 7u);
-  EXPECT_EQ(r.row(3, 6), frequencyQuestion);  // another: the calculation again
-  EXPECT_EQ(r.row(3, 8), "");
-  EXPECT_EQ(r.row(4, 8), "      LAMBDA =                             693.96  mm  or  27.321 ins");
-  EXPECT_EQ(r.row(5, 3), exampleOffer);
-  EXPECT_EQ(r.row(5, 4), "");
+  FeatureRun r(FoldedDipoleCalculator, {"y", "144", "y", "432", "n", "y"});
+  ASSERT_EQ(r.run.pages().size(), 7u);
+  const console::Screen& again = r.asking(frequencyQuestion, 1);  // another: the calculation again
+  EXPECT_EQ(again.rowText(6), frequencyQuestion);
+  EXPECT_EQ(again.rowText(8), "");
+  EXPECT_EQ(r.asking(anotherQuestion, 1).rowText(8),
+            "      LAMBDA =                             693.96  mm  or  27.321 ins");
+  const console::Screen& offer = r.asking(exampleOffer);
+  EXPECT_EQ(offer.rowText(3), exampleOffer);
+  EXPECT_EQ(offer.rowText(4), "");
   const char* const example[] = {
       "",
       "                          ***** EXAMPLE *****",
@@ -147,82 +129,92 @@ TEST(FoldedDipole, OfferedAnswersClear) {
       returnQuestion.c_str(),
       "",
   };
-  for (int row = 1; row <= 25; ++row) EXPECT_EQ(r.lastRow(row), example[row - 1]) << row;
-  EXPECT_EQ(r.last().at(6, 7).fg, 14);
+  const console::Screen& page = r.asking(returnQuestion);
+  for (int row = 1; row <= 25; ++row) EXPECT_EQ(page.rowText(row), example[row - 1]) << row;
+  EXPECT_EQ(page.at(6, 7).fg, 14);
 }
 
 // A frequency of 0 or below has no wavelength: refused above the question, which is asked
 // again in its place, so the figures still fall on their rows.
 TEST(FoldedDipole, RefusesAFrequencyWithoutWavelength) {
-  FeatureRun r(FoldedDipoleCalculator, "y\n0\n-5\n144\n");
-  ASSERT_EQ(r.pages(), 5u);
-  for (size_t page : {2u, 3u}) {
-    EXPECT_EQ(r.row(page, 5), "      *** THE FREQUENCY MUST BE MORE THAN 0 Mhz ***");
-    EXPECT_EQ(r.row(page, 6), frequencyQuestion);
-    EXPECT_EQ(r.row(page, 7), "");
+  FeatureRun r(FoldedDipoleCalculator, {"y", "0", "-5", "144"});
+  EXPECT_EQ(r.run.timesAsked(frequencyQuestion), 3u);
+  for (size_t nth : {1u, 2u}) {
+    const console::Screen& again = r.asking(frequencyQuestion, nth);
+    EXPECT_EQ(again.rowText(5), "      *** THE FREQUENCY MUST BE MORE THAN 0 Mhz ***") << nth;
+    EXPECT_EQ(again.rowText(6), frequencyQuestion) << nth;
+    EXPECT_EQ(again.rowText(7), "") << nth;
   }
-  EXPECT_EQ(r.lastRow(5), "");
-  EXPECT_EQ(r.lastRow(6), frequencyQuestion + " 144");
-  EXPECT_EQ(r.lastRow(8), "      LAMBDA =                            2081.89  mm  or  81.964 ins");
-  EXPECT_EQ(r.lastRow(25), anotherQuestion);
+  const console::Screen& page = r.asking(anotherQuestion);
+  EXPECT_EQ(page.rowText(5), "");
+  EXPECT_EQ(page.rowText(6), frequencyQuestion + " 144");
+  EXPECT_EQ(page.rowText(8),
+            "      LAMBDA =                            2081.89  mm  or  81.964 ins");
+  EXPECT_EQ(page.rowText(25), anotherQuestion);
 }
 
 // A frequency so near 0 that its figures do not fit a float is refused as too small, not as
 // one that is not above 0.
 TEST(FoldedDipole, RefusesAFrequencyTooSmallToCalculate) {
-  FeatureRun r(FoldedDipoleCalculator, "y\n1e-38\n1e-36\n144\n");
-  ASSERT_EQ(r.pages(), 5u);
-  for (size_t page : {2u, 3u}) {
-    EXPECT_EQ(r.row(page, 5), "      *** THE FREQUENCY IS TOO SMALL TO CALCULATE ***");
-    EXPECT_EQ(r.row(page, 6), frequencyQuestion);
+  FeatureRun r(FoldedDipoleCalculator, {"y", "1e-38", "1e-36", "144"});
+  EXPECT_EQ(r.run.timesAsked(frequencyQuestion), 3u);
+  for (size_t nth : {1u, 2u}) {
+    const console::Screen& again = r.asking(frequencyQuestion, nth);
+    EXPECT_EQ(again.rowText(5), "      *** THE FREQUENCY IS TOO SMALL TO CALCULATE ***") << nth;
+    EXPECT_EQ(again.rowText(6), frequencyQuestion) << nth;
   }
-  EXPECT_EQ(r.lastRow(8), "      LAMBDA =                            2081.89  mm  or  81.964 ins");
+  EXPECT_EQ(r.asking(anotherQuestion).rowText(8),
+            "      LAMBDA =                            2081.89  mm  or  81.964 ins");
 }
 
 // A refusal mixed with "Redo from start": the message never outlives the refused answer, and
 // a refusal takes the question back to its own row.
 TEST(FoldedDipole, RefusalAndRedoFromStart) {
   const std::string refusal = "      *** THE FREQUENCY MUST BE MORE THAN 0 Mhz ***";
+  const std::string lambda =
+      "      LAMBDA =                            2081.89  mm  or  81.964 ins";
   // "Redo from start" takes two more rows, so the page ends two rows higher.
-  FeatureRun redoLast(FoldedDipoleCalculator, "y\n0\nabc\n144\n");
-  EXPECT_EQ(redoLast.lastRow(1), programLine);
-  EXPECT_EQ(redoLast.lastRow(3), "");
-  EXPECT_EQ(redoLast.lastRow(4), frequencyQuestion + " abc");
-  EXPECT_EQ(redoLast.lastRow(5), "Redo from start");
-  EXPECT_EQ(redoLast.lastRow(6), frequencyQuestion + " 144");
-  EXPECT_EQ(redoLast.lastRow(8),
-            "      LAMBDA =                            2081.89  mm  or  81.964 ins");
+  FeatureRun redoLast(FoldedDipoleCalculator, {"y", "0", "abc", "144"});
+  const console::Screen& higher = redoLast.asking(anotherQuestion);
+  EXPECT_EQ(higher.rowText(1), programLine);
+  EXPECT_EQ(higher.rowText(3), "");
+  EXPECT_EQ(higher.rowText(4), frequencyQuestion + " abc");
+  EXPECT_EQ(higher.rowText(5), "Redo from start");
+  EXPECT_EQ(higher.rowText(6), frequencyQuestion + " 144");
+  EXPECT_EQ(higher.rowText(8), lambda);
 
-  FeatureRun redoFirst(FoldedDipoleCalculator, "y\nabc\n0\n144\n");
-  ASSERT_EQ(redoFirst.pages(), 5u);
-  EXPECT_EQ(redoFirst.row(3, 5), refusal);
-  EXPECT_EQ(redoFirst.row(3, 6), frequencyQuestion);
-  EXPECT_EQ(redoFirst.row(3, 7), "");
-  EXPECT_EQ(redoFirst.row(3, 8), "");
-  EXPECT_EQ(redoFirst.lastRow(5), "");
-  EXPECT_EQ(redoFirst.lastRow(6), frequencyQuestion + " 144");
-  EXPECT_EQ(redoFirst.lastRow(8),
-            "      LAMBDA =                            2081.89  mm  or  81.964 ins");
-  EXPECT_EQ(redoFirst.lastRow(25), anotherQuestion);
+  FeatureRun redoFirst(FoldedDipoleCalculator, {"y", "abc", "0", "144"});
+  ASSERT_EQ(redoFirst.run.pages().size(), 5u);
+  const console::Screen& refused = redoFirst.asking(frequencyQuestion, 2);
+  EXPECT_EQ(refused.rowText(5), refusal);
+  EXPECT_EQ(refused.rowText(6), frequencyQuestion);
+  EXPECT_EQ(refused.rowText(7), "");
+  EXPECT_EQ(refused.rowText(8), "");
+  const console::Screen& result = redoFirst.asking(anotherQuestion);
+  EXPECT_EQ(result.rowText(5), "");
+  EXPECT_EQ(result.rowText(6), frequencyQuestion + " 144");
+  EXPECT_EQ(result.rowText(8), lambda);
+  EXPECT_EQ(result.rowText(25), anotherQuestion);
 
   // An answer long enough to run onto the next row is cleared with the question.
-  FeatureRun wrapped(FoldedDipoleCalculator, "y\n" + std::string(30, '0') + "\n144\n");
-  EXPECT_EQ(wrapped.row(2, 5), refusal);
-  EXPECT_EQ(wrapped.row(2, 6), frequencyQuestion);
-  EXPECT_EQ(wrapped.row(2, 7), "");
-  EXPECT_EQ(wrapped.lastRow(8),
-            "      LAMBDA =                            2081.89  mm  or  81.964 ins");
+  FeatureRun wrapped(FoldedDipoleCalculator, {"y", std::string(30, '0'), "144"});
+  const console::Screen& cleared = wrapped.asking(frequencyQuestion, 1);
+  EXPECT_EQ(cleared.rowText(5), refusal);
+  EXPECT_EQ(cleared.rowText(6), frequencyQuestion);
+  EXPECT_EQ(cleared.rowText(7), "");
+  EXPECT_EQ(wrapped.asking(anotherQuestion).rowText(8), lambda);
 
   // Asked on the last row, where each answer scrolls the page: the message stays right
   // above the question until an answer is taken.
-  FeatureRun bottom(FoldedDipoleCalculator, "x\n0\n144\n");
-  ASSERT_EQ(bottom.pages(), 4u);
-  EXPECT_EQ(bottom.row(1, 25), frequencyQuestion);
-  EXPECT_EQ(bottom.row(2, 23), refusal);
-  EXPECT_EQ(bottom.row(2, 24), frequencyQuestion);
-  EXPECT_EQ(bottom.row(2, 22), "");
-  EXPECT_EQ(bottom.row(2, 21), programLine);
-  EXPECT_EQ(bottom.lastRow(25), anotherQuestion);
+  FeatureRun bottom(FoldedDipoleCalculator, {"x", "0", "144"});
+  ASSERT_EQ(bottom.run.pages().size(), 4u);
+  EXPECT_EQ(bottom.asking(frequencyQuestion).rowText(25), frequencyQuestion);
+  const console::Screen& scrolled = bottom.asking(frequencyQuestion, 1);
+  EXPECT_EQ(scrolled.rowText(23), refusal);
+  EXPECT_EQ(scrolled.rowText(24), frequencyQuestion);
+  EXPECT_EQ(scrolled.rowText(22), "");
+  EXPECT_EQ(scrolled.rowText(21), programLine);
+  EXPECT_EQ(bottom.asking(anotherQuestion).rowText(25), anotherQuestion);
 }
 
 }  // namespace

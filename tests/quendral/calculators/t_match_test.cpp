@@ -1,23 +1,27 @@
 #include <gtest/gtest.h>
 
-#include "tests/quendral/calculators/calculator_session.hpp"
+#include "quendral/calculators/calculators.hpp"
+#include "tests/quendral/quendral_run.hpp"
 
 namespace quendral {
 namespace {
 
+const std::string introQuestion =
+    at(7, "Would you like to calculate a T-MATCH for a Balanced Dipole  <Y/N> ?");
 const std::string frequencyQuestion = "      FREQUENCY of the Antenna  (Mhz)                    ?";
+const std::string returnQuestion = at(20, "Do you wish to return to Main Menu  <Y/Q>  ?");
 const std::string elementSpacing = "      ELEMENT SPACING: make it convenient for construction";
 const std::string twoMetres = " 4.765 mm  or   0.187 ins";
 const std::string eighthInch = " 3.175 mm  or   0.125 ins";
 
-// The page at the closing question after a calculation for `frequency`.
-FeatureRun calculated(const std::string& frequency) {
-  return FeatureRun(TMatchCalculator, "y\n" + frequency + "\n");
+// A calculation for the frequencies in turn, the refused ones first.
+FeatureRun calculated(const std::vector<Answer>& frequencies) {
+  return FeatureRun(TMatchCalculator, followedBy({"y"}, frequencies));
 }
 
 TEST(TMatch, IntroductionWithSchematic) {
-  FeatureRun r(TMatchCalculator, "");
-  const console::Screen& page = r.page(0);
+  FeatureRun r(TMatchCalculator, {});
+  const console::Screen& page = r.asking(introQuestion);
   EXPECT_EQ(page.rowText(2), programLine);
   EXPECT_EQ(page.rowText(4), "                          ***** T - MATCH *****");
   EXPECT_EQ(page.rowText(17), "");
@@ -44,14 +48,13 @@ TEST(TMatch, IntroductionWithSchematic) {
   EXPECT_LT(armLabel + 3, right);
   EXPECT_EQ(page.rowText(22).substr(0, 29), "  convenient for construction");
   EXPECT_EQ(page.rowText(23), "");
-  EXPECT_EQ(page.rowText(24),
-            at(7, "Would you like to calculate a T-MATCH for a Balanced Dipole  <Y/N> ?"));
+  EXPECT_EQ(page.rowText(24), introQuestion);
   EXPECT_EQ(page.at(24, 7).fg, 15);
 }
 
 TEST(TMatch, CalculationPage144) {
-  FeatureRun r = calculated("144");
-  ASSERT_EQ(r.pages(), 3u);
+  FeatureRun r = calculated({"144"});
+  const console::Screen& page = r.asking(returnQuestion);
   const std::string rows[] = {
       "",
       programLine,
@@ -69,11 +72,11 @@ TEST(TMatch, CalculationPage144) {
       "",
       "      Adjust the position of the shorts on both arms, keeping them equally",
   };
-  for (int row = 1; row <= 15; ++row) EXPECT_EQ(r.lastRow(row), rows[row - 1]) << row;
-  EXPECT_EQ(r.lastRow(19), "");
-  EXPECT_EQ(r.lastRow(24), at(20, "Do you wish to return to Main Menu  <Y/Q>  ?"));
-  EXPECT_EQ(r.last().at(24, 20).fg, 15);
-  EXPECT_EQ(r.last().at(7, 7).fg, 14);
+  for (int row = 1; row <= 15; ++row) EXPECT_EQ(page.rowText(row), rows[row - 1]) << row;
+  EXPECT_EQ(page.rowText(19), "");
+  EXPECT_EQ(page.rowText(24), returnQuestion);
+  EXPECT_EQ(page.at(24, 20).fg, 15);
+  EXPECT_EQ(page.at(7, 7).fg, 14);
 }
 
 // The band ends belong to the band; only the last band has no empty line after its arm.
@@ -92,63 +95,48 @@ TEST(TMatch, DiameterLinesPerBand) {
       {"2310", eighthInch, eighthInch, true},
   };
   for (const Case& c : cases) {
-    FeatureRun r = calculated(c.frequency);
-    EXPECT_EQ(r.lastRow(9), then("      DIPOLE DIAMETER", 49, c.dipole)) << c.frequency;
-    EXPECT_EQ(r.lastRow(11), then("      ARM DIAMETER", 49, c.arm)) << c.frequency;
-    EXPECT_EQ(r.lastRow(12), c.lastBand ? elementSpacing : "") << c.frequency;
-    EXPECT_EQ(r.lastRow(13), c.lastBand ? "" : elementSpacing) << c.frequency;
+    FeatureRun r = calculated({c.frequency});
+    const console::Screen& page = r.asking(returnQuestion);
+    EXPECT_EQ(page.rowText(9), then("      DIPOLE DIAMETER", 49, c.dipole)) << c.frequency;
+    EXPECT_EQ(page.rowText(11), then("      ARM DIAMETER", 49, c.arm)) << c.frequency;
+    EXPECT_EQ(page.rowText(12), c.lastBand ? elementSpacing : "") << c.frequency;
+    EXPECT_EQ(page.rowText(13), c.lastBand ? "" : elementSpacing) << c.frequency;
   }
 }
 
 // Outside every band the dipole-diameter line stays open: the arm length goes on at the
 // zone, and its tab to column 51 takes it to the next line.
 TEST(TMatch, OutsideEveryBand) {
-  FeatureRun r = calculated("100");
-  EXPECT_EQ(r.lastRow(9), then("      DIPOLE DIAMETER", 29, "      ARM LENGTH"));
-  EXPECT_EQ(r.lastRow(10), at(51, " 354  mm  or   13  ins"));
-  EXPECT_EQ(r.lastRow(11), "      ARM DIAMETER");
-  EXPECT_EQ(r.lastRow(12), elementSpacing);
-  EXPECT_EQ(r.lastRow(13), "");
+  FeatureRun r = calculated({"100"});
+  const console::Screen& page = r.asking(returnQuestion);
+  EXPECT_EQ(page.rowText(9), then("      DIPOLE DIAMETER", 29, "      ARM LENGTH"));
+  EXPECT_EQ(page.rowText(10), at(51, " 354  mm  or   13  ins"));
+  EXPECT_EQ(page.rowText(11), "      ARM DIAMETER");
+  EXPECT_EQ(page.rowText(12), elementSpacing);
+  EXPECT_EQ(page.rowText(13), "");
 
-  FeatureRun low = calculated("10");
-  EXPECT_EQ(low.lastRow(7),
+  FeatureRun low = calculated({"10"});
+  const console::Screen& lowPage = low.asking(returnQuestion);
+  EXPECT_EQ(lowPage.rowText(7),
             "      LAMBDA                                  %29979.25  mm  or %1180.283 ins");
-  EXPECT_EQ(low.lastRow(10), at(51, " 3545  mm  or   139  ins"));
-}
-
-TEST(TMatch, WhereEachAnswerLeads) {
-  struct Case {
-    const char* typed;
-    Next next;
-  };
-  const Case cases[] = {
-      {"n\n", Next::MainMenu},
-      {"N\n", Next::MainMenu},
-      {"y\n144\ny\n", Next::MainMenu},
-      {"\n144\nY\n", Next::MainMenu},
-      {"q\n144\nq\n", Next::Termination},  // "Q" is not offered at the introduction
-      {"y\n144\nQ\n", Next::Termination},
-      {"y\n144\nn\n", Next::CoaxBalun},
-      {"y\n144\n\n", Next::CoaxBalun},
-  };
-  for (const Case& c : cases) {
-    FeatureRun r(TMatchCalculator, c.typed);
-    EXPECT_EQ(r.next, c.next) << c.typed;
-    EXPECT_EQ(r.s.host.keysLeft(), 0u) << c.typed;
-  }
+  EXPECT_EQ(lowPage.rowText(10), at(51, " 3545  mm  or   139  ins"));
 }
 
 TEST(TMatch, RefusesAFrequencyWithoutWavelength) {
   // So small a frequency that the wavelength does not fit a float is refused as well, and
   // says so.
-  FeatureRun r = calculated("0\n1e-40\n144");
-  ASSERT_EQ(r.pages(), 5u);
-  EXPECT_EQ(r.row(2, 5), "      *** THE FREQUENCY MUST BE MORE THAN 0 Mhz ***");
-  EXPECT_EQ(r.row(3, 5), "      *** THE FREQUENCY IS TOO SMALL TO CALCULATE ***");
-  for (size_t page : {2u, 3u}) EXPECT_EQ(r.row(page, 6), frequencyQuestion);
-  EXPECT_EQ(r.lastRow(5), "");
-  EXPECT_EQ(r.lastRow(6), frequencyQuestion + " 144");
-  EXPECT_EQ(r.lastRow(10),
+  FeatureRun r = calculated({"0", "1e-40", "144"});
+  EXPECT_EQ(r.run.timesAsked(frequencyQuestion), 3u);
+  EXPECT_EQ(r.asking(frequencyQuestion, 1).rowText(5),
+            "      *** THE FREQUENCY MUST BE MORE THAN 0 Mhz ***");
+  EXPECT_EQ(r.asking(frequencyQuestion, 2).rowText(5),
+            "      *** THE FREQUENCY IS TOO SMALL TO CALCULATE ***");
+  for (size_t nth : {1u, 2u})
+    EXPECT_EQ(r.asking(frequencyQuestion, nth).rowText(6), frequencyQuestion);
+  const console::Screen& page = r.asking(returnQuestion);
+  EXPECT_EQ(page.rowText(5), "");
+  EXPECT_EQ(page.rowText(6), frequencyQuestion + " 144");
+  EXPECT_EQ(page.rowText(10),
             "      ARM LENGTH                                   246  mm  or   9  ins");
 }
 

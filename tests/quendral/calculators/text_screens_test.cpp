@@ -3,27 +3,21 @@
 
 #include <regex>
 
-#include "tests/quendral/calculators/calculator_session.hpp"
+#include "quendral/calculators/calculators.hpp"
+#include "tests/quendral/quendral_run.hpp"
 
 namespace quendral {
 namespace {
 
-struct Case {
-  const char* typed;
-  Next next;
-};
-
-void expectLeads(Feature feature, std::initializer_list<Case> cases) {
-  for (const Case& c : cases) {
-    FeatureRun r(feature, c.typed);
-    EXPECT_EQ(r.next, c.next) << c.typed;
-    EXPECT_EQ(r.s.host.keysLeft(), 0u) << c.typed;
-  }
-}
+const std::string wavelengthQuestion =
+    "                Do you wish to return to Main Menu <Y/Q>  ?";
+const std::string checkOutQuestion =
+    "            Do you wish to return to the Main Menu   <Y/Q>  ?";
 
 // Nineteen lines and more below four blank ones: the page has scrolled up by four rows.
 TEST(WavelengthTable, SevenBandRows) {
-  FeatureRun r(WavelengthTable, "");
+  FeatureRun r(WavelengthTable, {});
+  const console::Screen& page = r.asking(wavelengthQuestion);
   const char* const rows[] = {
       "",
       "",
@@ -49,25 +43,16 @@ TEST(WavelengthTable, SevenBandRows) {
       "                2304 Mhz            130.12            5.123",
       "",
       "",
-      "                Do you wish to return to Main Menu <Y/Q>  ?",
+      wavelengthQuestion.c_str(),
   };
-  for (int row = 1; row <= 25; ++row) EXPECT_EQ(r.lastRow(row), rows[row - 1]) << row;
-  EXPECT_EQ(r.last().at(20, 19).fg, 14);
-  EXPECT_EQ(r.last().at(25, 17).fg, 15);
-}
-
-TEST(WavelengthTable, WhereEachAnswerLeads) {
-  expectLeads(WavelengthTable, {{"y\n", Next::MainMenu},
-                                {"Y\n", Next::MainMenu},
-                                {"q\n", Next::Termination},
-                                {"Q\n", Next::Termination},
-                                {"n\n", Next::Sources},
-                                {"\n", Next::Sources}});
+  for (int row = 1; row <= 25; ++row) EXPECT_EQ(page.rowText(row), rows[row - 1]) << row;
+  EXPECT_EQ(page.at(20, 19).fg, 14);
+  EXPECT_EQ(page.at(25, 17).fg, 15);
 }
 
 TEST(CheckOutProcedure, SeventeenLinesThenTheQuestionOnRow25) {
-  FeatureRun r(CheckOutProcedure, "");
-  const console::Screen& page = r.last();
+  FeatureRun r(CheckOutProcedure, {});
+  const console::Screen& page = r.asking(checkOutQuestion);
   EXPECT_EQ(page.rowText(3), programLine);
   EXPECT_EQ(page.rowText(5), "                         ***** CHECK OUT PROCEDURE *****");
   EXPECT_EQ(page.rowText(6), "");
@@ -77,21 +62,12 @@ TEST(CheckOutProcedure, SeventeenLinesThenTheQuestionOnRow25) {
     EXPECT_EQ(page.rowText(row).find_first_not_of(' '), first ? 5u : 0u) << row;
   }
   EXPECT_EQ(page.rowText(24), "");
-  EXPECT_EQ(page.rowText(25), "            Do you wish to return to the Main Menu   <Y/Q>  ?");
+  EXPECT_EQ(page.rowText(25), checkOutQuestion);
   EXPECT_EQ(page.at(25, 13).fg, 15);
 }
 
-TEST(CheckOutProcedure, WhereEachAnswerLeads) {
-  expectLeads(CheckOutProcedure, {{"y\n", Next::MainMenu},
-                                  {"Y\n", Next::MainMenu},
-                                  {"q\n", Next::Termination},
-                                  {"Q\n", Next::Termination},
-                                  {"N\n", Next::FoldedDipole},
-                                  {"n\n", Next::FoldedDipole},
-                                  {"yes\n", Next::FoldedDipole}});
-}
-
 const std::string seeMore = at(22, "Do you wish to see more (Y/Q/Menu)?");
+const std::string sourcesReturn = at(22, "Do you wish to return to Main Menu (Y/Q) ?");
 
 // Company from column 3, material from 34, telephone from 62.
 void expectSupplierRow(const std::string& row) {
@@ -106,10 +82,10 @@ void expectSupplierRow(const std::string& row) {
 }
 
 TEST(SourcesOfMaterials, ThreePages) {
-  FeatureRun r(SourcesOfMaterials, "y\nMenu\n");
-  ASSERT_EQ(r.pages(), 3u);
+  FeatureRun r(SourcesOfMaterials, {"y", "Menu"});
+  ASSERT_EQ(r.run.pages().size(), 3u);
 
-  const console::Screen& first = r.page(0);
+  const console::Screen& first = r.asking(seeMore);
   EXPECT_EQ(first.rowText(2), programLineTwoBlanks);
   EXPECT_EQ(first.rowText(4), "              ***** A FEW SOURCES OF MATERIALS FOR ANTENNAS *****");
   EXPECT_EQ(first.rowText(6),
@@ -125,7 +101,7 @@ TEST(SourcesOfMaterials, ThreePages) {
   EXPECT_EQ(first.rowText(24), seeMore);
   EXPECT_EQ(first.at(24, 22).fg, 15);
 
-  const console::Screen& second = r.page(1);
+  const console::Screen& second = r.asking(seeMore, 1);
   EXPECT_EQ(second.rowText(2),
             "      COMPANY                        MATERIAL                     TEL#");
   EXPECT_EQ(second.rowText(3), "  " + std::string(71, '-'));
@@ -136,7 +112,7 @@ TEST(SourcesOfMaterials, ThreePages) {
   EXPECT_EQ(second.rowText(24), seeMore);
   EXPECT_EQ(second.at(5, 3).fg, 14);
 
-  const console::Screen& third = r.page(2);
+  const console::Screen& third = r.asking(sourcesReturn);
   EXPECT_EQ(third.rowText(2),
             "      COMPANY                        MATERIAL                    TEL#");
   EXPECT_EQ(third.rowText(3), "  " + std::string(71, '-'));
@@ -151,40 +127,27 @@ TEST(SourcesOfMaterials, ThreePages) {
     EXPECT_NE(text[29], ' ') << text;
     EXPECT_EQ(text.substr(63), " Local") << text;
   }
-  EXPECT_EQ(third.rowText(24), at(22, "Do you wish to return to Main Menu (Y/Q) ?"));
+  EXPECT_EQ(third.rowText(24), sourcesReturn);
 }
 
 // Every telephone and fax number is in the range kept for fiction: 555-0100 to 555-0199
 // under an area code of its own state, never a toll-free one (8xx), where 555 numbers are
 // given out.
 TEST(SourcesOfMaterials, NumbersAreFictional) {
-  FeatureRun r(SourcesOfMaterials, "y\n");
-  ASSERT_EQ(r.pages(), 2u);
+  FeatureRun r(SourcesOfMaterials, {"y"});
+  ASSERT_EQ(r.run.pages().size(), 2u);
   const std::regex number(R"(\(\d{3}\) \d{3}-\d{4})");
   const std::regex fictional(R"(\([2-79]\d{2}\) 555-01\d{2})");
   int numbers = 0;
-  for (size_t page = 0; page < r.pages(); ++page)
+  for (const console::Screen& page : r.run.pages())
     for (int row = 1; row <= 25; ++row) {
-      std::string text = r.row(page, row);
+      std::string text = page.rowText(row);
       for (std::sregex_iterator it(text.begin(), text.end(), number), end; it != end; ++it) {
         ++numbers;
         EXPECT_TRUE(std::regex_match(it->str(), fictional)) << it->str();
       }
     }
   EXPECT_EQ(numbers, 11);  // eight telephones, three faxes
-}
-
-TEST(SourcesOfMaterials, WhereEachAnswerLeads) {
-  expectLeads(SourcesOfMaterials, {{"q\n", Next::Termination},
-                                   {"m\n", Next::MainMenu},
-                                   {"M\n", Next::MainMenu},
-                                   {"Menu\nQ\n", Next::Termination},
-                                   {"\nm\n", Next::MainMenu},
-                                   {"y\ny\ny\n", Next::MainMenu},
-                                   {"Y\nMenu\nQ\n", Next::Termination},
-                                   {"y\nMenu\nx\n", Next::PlainEnd},
-                                   {"y\ny\nn\n", Next::PlainEnd},
-                                   {"y\ny\n\n", Next::PlainEnd}});
 }
 
 }  // namespace

@@ -7,12 +7,10 @@
 namespace quendral {
 namespace {
 
-const char* const criteriaQuestion = "                     Is this criteria correct   <Y/N> ?";
-
 TEST(YagiDesignScreen, QuestionsFallOnTheirRows) {
-  YagiRun r(typicalInputs + "3\n");
-  ASSERT_GE(r.pages(), 6u);
-  EXPECT_EQ(r.page(5).text(),
+  YagiRun r(followedBy(typicalInputs, {"3"}));
+  const console::Screen& page = r.asking(mountingQuestion);
+  EXPECT_EQ(page.text(),
             "\n"
             "                       ***** ANTENNA DESIGN *****\n"
             "\n"
@@ -38,14 +36,14 @@ TEST(YagiDesignScreen, QuestionsFallOnTheirRows) {
             "\n"
             "            Select ELEMENT mounting         <1, 2, or 3>   ?\n"
             "\n");
-  EXPECT_EQ(r.page(5).at(4, 13), (console::Cell{U'W', 14, 1, false}));
-  EXPECT_EQ(r.page(5).at(24, 13), (console::Cell{U'S', 15, 1, false}));
+  EXPECT_EQ(page.at(4, 13), (console::Cell{U'W', 14, 1, false}));
+  EXPECT_EQ(page.at(24, 13), (console::Cell{U'S', 15, 1, false}));
 }
 
 TEST(YagiDesignScreen, CriteriaOfTheTypicalDesign) {
-  YagiRun r(typicalInputs + "3\nN\n");
-  ASSERT_EQ(r.pages(), 7u);
-  EXPECT_EQ(r.page(6).text(),
+  YagiRun r(followedBy(typicalInputs, {"3", "N"}));
+  ASSERT_EQ(r.run.pages().size(), 7u);
+  EXPECT_EQ(r.asking(criteriaQuestion).text(),
             "\n"
             "\n"
             "            ***** GENERAL CRITERIA FOR THE DESIRED ANTENNA *****\n"
@@ -60,7 +58,7 @@ TEST(YagiDesignScreen, CriteriaOfTheTypicalDesign) {
             "\n\n\n\n\n"
             "            ***  Elements are NOT INSULATED from the Boom ***\n"
             "\n\n\n\n\n\n" +
-                std::string(criteriaQuestion) + "\n\n");
+                criteriaQuestion + "\n\n");
   EXPECT_EQ(r.next, Next::MainMenu);  // "N"
 }
 
@@ -83,106 +81,122 @@ TEST(YagiDesignScreen, MountingAnswers) {
        "      *** Elements to be INSULATED FROM the boom by a boom diameter ***"},
   };
   for (const Case& c : cases) {
-    YagiRun r(typicalInputs + c.answer + "\n");
-    ASSERT_EQ(r.pages(), 7u) << c.answer;
-    EXPECT_EQ(r.row(6, 10), c.correction) << c.answer;
-    EXPECT_EQ(r.row(6, c.noteRow), c.note) << c.answer;
-    EXPECT_EQ(r.row(6, 24), criteriaQuestion) << c.answer;
+    YagiRun r(followedBy(typicalInputs, {c.answer}));
+    ASSERT_EQ(r.run.pages().size(), 7u) << c.answer;
+    const console::Screen& criteria = r.asking(criteriaQuestion);
+    EXPECT_EQ(criteria.rowText(10), c.correction) << c.answer;
+    EXPECT_EQ(criteria.rowText(c.noteRow), c.note) << c.answer;
+    EXPECT_EQ(criteria.rowText(24), criteriaQuestion) << c.answer;
     if (c.noteRow == 15) {
-      EXPECT_EQ(r.row(6, 19), "     NOTE: When an element is spaced at least one boom diameter");
-      EXPECT_EQ(r.row(6, 20), "           away from the boom there will be little effect on its");
-      EXPECT_EQ(r.row(6, 21), "           electrical length - no boom correction necessary.");
+      EXPECT_EQ(criteria.rowText(19),
+                "     NOTE: When an element is spaced at least one boom diameter");
+      EXPECT_EQ(criteria.rowText(20),
+                "           away from the boom there will be little effect on its");
+      EXPECT_EQ(criteria.rowText(21),
+                "           electrical length - no boom correction necessary.");
     }
   }
 }
 
 TEST(YagiDesignScreen, UnitAnswers) {
-  YagiRun english("432\n10\ne\n0.1875\n1\n2\n");
-  EXPECT_EQ(english.row(4, 12),
-            "            What is the ELEMENT DIAMETER (in inches)           ? 0.1875");
-  EXPECT_EQ(english.row(5, 14),
+  YagiRun english({"432", "10", "e", "0.1875", "1", "2"});
+  EXPECT_EQ(english.asking(boomQuestion).rowText(12), elementInQuestion + " 0.1875");
+  EXPECT_EQ(english.asking(mountingQuestion).rowText(14),
             "            What is the BOOM DIAMETER (in inches)              ? 1");
-  EXPECT_EQ(english.row(6, 8), "        3.  ELEMENT DIAMETER   :      4.76  mm    =   0.187  ins");
-  EXPECT_EQ(english.row(6, 9), "        4.  BOOM DIAMETER      :     25.40  mm    =   1.000  ins");
+  const console::Screen& criteria = english.asking(criteriaQuestion);
+  EXPECT_EQ(criteria.rowText(8),
+            "        3.  ELEMENT DIAMETER   :      4.76  mm    =   0.187  ins");
+  EXPECT_EQ(criteria.rowText(9),
+            "        4.  BOOM DIAMETER      :     25.40  mm    =   1.000  ins");
   for (const char* metric : {"m", "M", "x", ""}) {
-    YagiRun r(std::string("432\n10\n") + metric + "\n");
-    EXPECT_EQ(r.row(3, 12), "            What is the ELEMENT DIAMETER (in mm)               ?")
-        << metric;
+    YagiRun r({"432", "10", metric});
+    EXPECT_EQ(r.asking(elementMmQuestion).rowText(12), elementMmQuestion) << metric;
   }
 }
 
 TEST(YagiDesignScreen, OtherCriteriaAnswersRedrawTheScreen) {
-  YagiRun r(typicalInputs + "3\nx\n\ny\n");
-  ASSERT_GE(r.pages(), 9u);
-  EXPECT_EQ(r.page(7), r.page(6));
-  EXPECT_EQ(r.page(8), r.page(6));
-  EXPECT_EQ(r.row(9, 5), "                   ***** PLEASE WAIT FOR CALCULATIONS *****");
+  YagiRun r(followedBy(typicalInputs, {"3", "x", "", "y"}));
+  EXPECT_EQ(r.run.timesAsked(criteriaQuestion), 3u);
+  EXPECT_EQ(r.asking(criteriaQuestion, 1), r.asking(criteriaQuestion));
+  EXPECT_EQ(r.asking(criteriaQuestion, 2), r.asking(criteriaQuestion));
+  EXPECT_EQ(r.prompted(hardCopyQuestion).rowText(5),
+            "                   ***** PLEASE WAIT FOR CALCULATIONS *****");
 }
 
 TEST(YagiDesignScreen, RefusedNumbersAreAskedAgain) {
-  YagiRun r("0\n-5\n432\n1\n0\n2\nM\n0\n4\n");
-  EXPECT_EQ(r.row(1, 5), "            The CENTER FREQUENCY must be more than 0 MHz");
-  EXPECT_EQ(r.row(1, 6), "            What is the CENTER FREQUENCY of the ANTENNA in MHz ?");
-  EXPECT_EQ(r.row(2, 7), "            The CENTER FREQUENCY must be more than 0 MHz");
-  EXPECT_EQ(r.row(4, 11),
-            "            At least 2 ELEMENTS are needed (REFLECTOR and DRIVEN ELEMENT)");
-  EXPECT_EQ(r.row(5, 13),
-            "            At least 2 ELEMENTS are needed (REFLECTOR and DRIVEN ELEMENT)");
-  EXPECT_EQ(r.row(5, 14), "            How many ELEMENTS                                  ?");
-  EXPECT_EQ(r.row(8, 21), "            The ELEMENT DIAMETER must be more than 0");
-  EXPECT_EQ(r.row(9, 24), "            What is the BOOM DIAMETER (in mm)                  ?");
-  EXPECT_EQ(r.run.design.elementCount, 2);
-  EXPECT_EQ(r.run.design.elementDiameterMm, 4);
+  YagiRun r({"0", "-5", "432", "1", "0", "2", "M", "0", "4"});
+  const std::string tooFew =
+      "            At least 2 ELEMENTS are needed (REFLECTOR and DRIVEN ELEMENT)";
+  EXPECT_EQ(r.asking(frequencyQuestion, 1).rowText(5),
+            "            The CENTER FREQUENCY must be more than 0 MHz");
+  EXPECT_EQ(r.asking(frequencyQuestion, 1).rowText(6), frequencyQuestion);
+  EXPECT_EQ(r.asking(frequencyQuestion, 2).rowText(7),
+            "            The CENTER FREQUENCY must be more than 0 MHz");
+  EXPECT_EQ(r.asking(elementsQuestion, 1).rowText(11), tooFew);
+  EXPECT_EQ(r.asking(elementsQuestion, 2).rowText(13), tooFew);
+  EXPECT_EQ(r.asking(elementsQuestion, 2).rowText(14), elementsQuestion);
+  EXPECT_EQ(r.asking(elementMmQuestion, 1).rowText(21),
+            "            The ELEMENT DIAMETER must be more than 0");
+  EXPECT_EQ(r.asking(boomQuestion).rowText(24),
+            "            What is the BOOM DIAMETER (in mm)                  ?");
+  EXPECT_EQ(r.values.design.elementCount, 2);
+  EXPECT_EQ(r.values.design.elementDiameterMm, 4);
 
-  YagiRun inches("432\n10\nE\n0\n.125\n");
-  EXPECT_EQ(inches.row(4, 13), "            The ELEMENT DIAMETER must be more than 0");
-  EXPECT_EQ(inches.row(4, 14), "            What is the ELEMENT DIAMETER (in inches)           ?");
+  YagiRun inches({"432", "10", "E", "0", ".125"});
+  EXPECT_EQ(inches.asking(elementInQuestion, 1).rowText(13),
+            "            The ELEMENT DIAMETER must be more than 0");
+  EXPECT_EQ(inches.asking(elementInQuestion, 1).rowText(14), elementInQuestion);
 }
 
 // An answer that leaves a figure of the design without a value (too large for a float, or
 // NaN) is refused under it, with what is wrong, and the question is asked again.
 TEST(YagiDesignScreen, AnswersWhoseFiguresAreNoNumbersAreAskedAgain) {
-  const std::string frequency = "            What is the CENTER FREQUENCY of the ANTENNA in MHz ?";
-  const std::string elementMm = "            What is the ELEMENT DIAMETER (in mm)               ?";
-  const std::string elementIn = "            What is the ELEMENT DIAMETER (in inches)           ?";
   const std::string boomIn = "            What is the BOOM DIAMETER (in inches)              ?";
   const std::string frequencyTooSmall =
       "            The CENTER FREQUENCY is too small to design for";
   const std::string boomOut = "            The BOOM DIAMETER is out of range for the design";
   struct Case {
-    std::string typed;
+    std::vector<Answer> answers;
     int row;  // of the message; the question follows on the next row
     std::string message;
     std::string question;
   } cases[] = {
-      {"1e-38", 5, frequencyTooSmall, frequency},
-      {"1e-34", 5, frequencyTooSmall, frequency},
-      {"-1e38", 5, "            The CENTER FREQUENCY must be more than 0 MHz", frequency},
-      {"432\n10\nM\n1e-38", 13, "            The ELEMENT DIAMETER is too small to design for",
-       elementMm},
+      {{"1e-38"}, 5, frequencyTooSmall, frequencyQuestion},
+      {{"1e-34"}, 5, frequencyTooSmall, frequencyQuestion},
+      {{"-1e38"}, 5, "            The CENTER FREQUENCY must be more than 0 MHz", frequencyQuestion},
+      {{"432", "10", "M", "1e-38"},
+       13,
+       "            The ELEMENT DIAMETER is too small to design for",
+       elementMmQuestion},
       // Near 0.36 wavelength the thickness terms reach 0.
-      {"432\n10\nM\n250.43", 13, "            The ELEMENT DIAMETER is too large to design for",
-       elementMm},
-      {"432\n10\nE\n1e38", 13, "            The ELEMENT DIAMETER is too large to design for",
-       elementIn},
-      {"432\n10\nE\n.1875\n1e38", 15, boomOut, boomIn},
-      {"432\n10\nE\n.1875\n-1e38", 15, boomOut, boomIn},
+      {{"432", "10", "M", "250.43"},
+       13,
+       "            The ELEMENT DIAMETER is too large to design for",
+       elementMmQuestion},
+      {{"432", "10", "E", "1e38"},
+       13,
+       "            The ELEMENT DIAMETER is too large to design for",
+       elementInQuestion},
+      {{"432", "10", "E", ".1875", "1e38"}, 15, boomOut, boomIn},
+      {{"432", "10", "E", ".1875", "-1e38"}, 15, boomOut, boomIn},
   };
   for (const Case& c : cases) {
-    YagiRun r(c.typed + "\n");
-    SCOPED_TRACE(c.typed);
-    const console::Screen& again = r.page(r.pages() - 1);
+    YagiRun r(c.answers);
+    SCOPED_TRACE(typed(c.answers));
+    const console::Screen& again = r.asking(c.question, 1);
     EXPECT_EQ(again.rowText(c.row), c.message);
     EXPECT_EQ(again.rowText(c.row + 1), c.question);
-    EXPECT_TRUE(r.inputEnded);
+    EXPECT_FALSE(r.run.ended);
   }
 }
 
 TEST(YagiDesignScreen, TooManyElements) {
+  const std::string reduceQuestion =
+      "              Do you wish to reduce the number of elements <Y/Q>  ?";
   for (const char* count : {"49", "48.5"}) {
-    YagiRun r(std::string("432\n") + count + "\n");
-    ASSERT_EQ(r.pages(), 3u) << count;
-    const console::Screen& p = r.page(2);
+    YagiRun r({"432", count});
+    ASSERT_EQ(r.run.pages().size(), 3u) << count;
+    const console::Screen& p = r.asking(reduceQuestion);
     EXPECT_EQ(p.rowText(5), "                        ***** TO MANY ELEMENTS *****");
     EXPECT_EQ(p.at(5, 25), (console::Cell{U'*', 15, 1, true}));
     EXPECT_EQ(p.rowText(10), "");
@@ -190,7 +204,7 @@ TEST(YagiDesignScreen, TooManyElements) {
               "          THE TOTAL NUMBER OF ELEMENTS THIS PROGRAM CAN HANDLE IS 48");
     EXPECT_EQ(p.rowText(14),
               "    TOTAL NUMBER OF ELEMENTS =  REFLECTOR, DRIVEN ELEMENT AND ALL DIRECTORS");
-    EXPECT_EQ(p.rowText(24), "              Do you wish to reduce the number of elements <Y/Q>  ?");
+    EXPECT_EQ(p.rowText(24), reduceQuestion);
   }
   struct Case {
     const char* answer;
@@ -198,18 +212,20 @@ TEST(YagiDesignScreen, TooManyElements) {
   } answers[] = {{"Y", Next::MainMenu}, {"y", Next::MainMenu},    {"x", Next::MainMenu},
                  {"", Next::MainMenu},  {"Q", Next::Termination}, {"q", Next::Termination}};
   for (const Case& c : answers) {
-    YagiRun r(std::string("432\n49\n") + c.answer + "\n");
+    YagiRun r({"432", "49", c.answer});
     EXPECT_EQ(r.next, c.next) << c.answer;
   }
-  YagiRun fortyEight("432\n48\n");
-  EXPECT_EQ(fortyEight.row(2, 10),
-            "            Which unit would you like to use - <E/M>           ?");
+  YagiRun fortyEight({"432", "48"});
+  EXPECT_EQ(fortyEight.asking(unitQuestion).rowText(10), unitQuestion);
 }
 
 TEST(YagiDesignScreen, BoomTooLarge) {
-  YagiRun r("144\n10\nM\n4\n150\n3\nx\nY\n");
-  ASSERT_EQ(r.pages(), 8u);
-  EXPECT_EQ(r.page(6).text(),
+  const std::string changeQuestion =
+      "              Do you want to change the boom diameter <Y/Q> ?";
+  YagiRun r({"144", "10", "M", "4", "150", "3", "x", "Y"});
+  ASSERT_EQ(r.run.pages().size(), 8u);
+  const console::Screen& tooLarge = r.asking(changeQuestion);
+  EXPECT_EQ(tooLarge.text(),
             "\n"
             "           ***** BOOM TOO LARGE FOR CORRECTION CALCULATION *****\n"
             "\n\n"
@@ -229,40 +245,44 @@ TEST(YagiDesignScreen, BoomTooLarge) {
             "      903 Mhz          33 cm             23.24            0.915\n"
             "     1296 Mhz          23 cm             16.19            0.637\n"
             "     2304 MHZ          13 CM              9.11            0.359\n"
-            "\n\n\n"
-            "              Do you want to change the boom diameter <Y/Q> ?\n"
-            "\n");
-  EXPECT_EQ(r.page(6).at(2, 12), (console::Cell{U'*', 15, 1, true}));
-  EXPECT_EQ(r.page(7), r.page(6));  // "x" asks again
+            "\n\n\n" +
+                changeQuestion +
+                "\n"
+                "\n");
+  EXPECT_EQ(tooLarge.at(2, 12), (console::Cell{U'*', 15, 1, true}));
+  EXPECT_EQ(r.asking(changeQuestion, 1), tooLarge);  // "x" asks again
   EXPECT_EQ(r.next, Next::MainMenu);
-  EXPECT_EQ(YagiRun("144\n10\nM\n4\n150\n3\nq\n").next, Next::Termination);
-  EXPECT_EQ(YagiRun("144\n10\nM\n4\n150\n1\nQ\n").next, Next::Termination);
+  EXPECT_EQ(YagiRun({"144", "10", "M", "4", "150", "3", "q"}).next, Next::Termination);
+  EXPECT_EQ(YagiRun({"144", "10", "M", "4", "150", "1", "Q"}).next, Next::Termination);
   // A ratio of exactly 0.07 (a wavelength of 1 m, a 70 mm boom) is refused without the title.
-  YagiRun edge("299.792458\n10\nM\n4\n70\n3\n");
-  ASSERT_EQ(edge.pages(), 7u);
-  EXPECT_FLOAT_EQ(edge.run.design.boomRatio, boomRatioLimit);
-  EXPECT_EQ(edge.row(6, 2), "");
-  EXPECT_EQ(edge.row(6, 4), "        The frequency you have selected is:        299.79  Mhz");
-  EXPECT_EQ(edge.row(6, 13), "       50 Mhz           6 Meters        419.71           16.524");
-  EXPECT_EQ(edge.row(6, 24), "              Do you want to change the boom diameter <Y/Q> ?");
+  YagiRun edge({"299.792458", "10", "M", "4", "70", "3"});
+  ASSERT_EQ(edge.run.pages().size(), 7u);
+  EXPECT_FLOAT_EQ(edge.values.design.boomRatio, boomRatioLimit);
+  const console::Screen& untitled = edge.asking(changeQuestion);
+  EXPECT_EQ(untitled.rowText(2), "");
+  EXPECT_EQ(untitled.rowText(4), "        The frequency you have selected is:        299.79  Mhz");
+  EXPECT_EQ(untitled.rowText(13),
+            "       50 Mhz           6 Meters        419.71           16.524");
+  EXPECT_EQ(untitled.rowText(24), changeQuestion);
   for (int row = 1; row <= console::Screen::height; ++row)
     for (int column = 1; column <= console::Screen::width; ++column)
-      EXPECT_FALSE(edge.page(6).at(row, column).blink) << row << "," << column;
+      EXPECT_FALSE(untitled.at(row, column).blink) << row << "," << column;
   // A 400 mm boom at 50 MHz is still on the table; mounting 2 has no boom check at all.
-  EXPECT_EQ(YagiRun("50\n10\nM\n4\n400\n3\n").row(6, 24), criteriaQuestion);
-  EXPECT_EQ(YagiRun("144\n10\nM\n4\n150\n2\n").row(6, 24), criteriaQuestion);
+  EXPECT_TRUE(YagiRun({"50", "10", "M", "4", "400", "3"}).run.asked(criteriaQuestion));
+  EXPECT_TRUE(YagiRun({"144", "10", "M", "4", "150", "2"}).run.asked(criteriaQuestion));
 }
 
 TEST(YagiDesignScreen, NothingIsRememberedAfterTheMainMenuReturn) {
   // The first design ends at the boom-too-large screen; the second, with the same boom but
   // mounting 2, must not find the first one's boom ratio or correction.
-  PrintSession s("y\n1\n144\n10\nM\n4\n150\n3\nY\n1\n144\n10\nM\n4\n150\n2\n");
-  EXPECT_THROW(runQuendral(s.con), console::SessionEnd);
-  const console::Screen& last = s.host.pages().back();
-  EXPECT_EQ(last.rowText(10), "        5.  BOOM CORRECTION FACTOR    0.00  mm    =   0.000  ins");
-  EXPECT_EQ(last.rowText(24), criteriaQuestion);
-  const console::Screen& second = s.host.pages().at(s.host.pages().size() - 7);
-  EXPECT_EQ(second.rowText(4), "            What is the CENTER FREQUENCY of the ANTENNA in MHz ?");
+  QuendralRun r(
+      {"y", "1", "144", "10", "M", "4", "150", "3", "Y", "1", "144", "10", "M", "4", "150", "2"});
+  EXPECT_FALSE(r.run.ended);
+  const console::Screen& criteria = r.asking(criteriaQuestion);
+  EXPECT_EQ(criteria.rowText(10),
+            "        5.  BOOM CORRECTION FACTOR    0.00  mm    =   0.000  ins");
+  EXPECT_EQ(criteria.rowText(24), criteriaQuestion);
+  EXPECT_EQ(r.asking(frequencyQuestion, 1).rowText(4), frequencyQuestion);
 }
 
 }  // namespace

@@ -4,17 +4,20 @@
 #include <algorithm>
 #include <fstream>
 
-#include "console/dialects/print_console.hpp"
 #include "quendral/yagi/curve_file.hpp"
 #include "tests/quendral/yagi/yagi_session.hpp"
-#include "tests/support/script_host.hpp"
 
 namespace quendral {
 namespace {
 
 namespace fs = std::filesystem;
 
-const std::string typicalDesign = typicalInputs + "3\nY\n";
+const std::vector<Answer> typicalDesign = followedBy(typicalInputs, {"3", "Y"});
+// Through the typical design's pages, with the hard copy key `hardCopy`: each page on, and
+// back to the main menu.
+std::vector<Answer> typicalReport(std::string_view hardCopy) {
+  return followedBy(typicalDesign, {key(hardCopy), "", "", "y", "y"});
+}
 
 // The report of the typical design, line by line, as the printer receives it (the screen
 // shows the same lines, less trailing blanks, apart from its screen-only lines).
@@ -125,11 +128,11 @@ void expectRows(const console::Screen& page, int from, const std::vector<std::st
 }
 
 TEST(YagiReport, TypicalDesignOnTheScreen) {
-  YagiRun r(typicalDesign + "n\n\ny\ny\n");
-  ASSERT_EQ(r.pages(), 12u);
+  YagiRun r(typicalReport("n"));
+  ASSERT_EQ(r.run.pages().size(), 12u);
   EXPECT_EQ(r.next, Next::MainMenu);
 
-  const console::Screen& hardCopy = r.page(7);
+  const console::Screen& hardCopy = r.prompted(hardCopyQuestion);
   EXPECT_EQ(hardCopy.rowText(5), "                   ***** PLEASE WAIT FOR CALCULATIONS *****");
   EXPECT_EQ(hardCopy.rowText(12), "");  // the asterisks do not fit after column 5
   EXPECT_EQ(hardCopy.rowText(13), "   " + std::string(75, '*'));
@@ -139,162 +142,180 @@ TEST(YagiReport, TypicalDesignOnTheScreen) {
   EXPECT_EQ(hardCopy.rowText(15), "   " + std::string(75, '*'));
   EXPECT_EQ(hardCopy.rowText(24), "                   Do you want a hard copy ?    <Y/N/Q(quit)>");
 
-  const console::Screen& details = r.page(8);
+  const console::Screen& details = r.asking(lengthQuestion);
   expectRows(details, 1, detailsLines);
   EXPECT_EQ(details.rowText(22), "");  // screen only
   EXPECT_EQ(details.rowText(23), notInsulatedLine);
-  EXPECT_EQ(details.rowText(24), "                 Continue with element length  <Y/N/Q(quit)> ?");
+  EXPECT_EQ(details.rowText(24), lengthQuestion);
   EXPECT_EQ(details.at(6, 7), (console::Cell{U'D', 14, 1, false}));
 
   // Mounting 3 has no protrusion question; the two blank rows before the spacing question
   // scroll the page by one.
-  const console::Screen& lengths = r.page(9);
+  const console::Screen& lengths = r.asking(spacingQuestion);
   expectRows(lengths, 1, std::vector<std::string>(lengthLines.begin() + 1, lengthLines.end()));
-  EXPECT_EQ(lengths.rowText(24), "                 Continue with element spacing  <Y/N/Q>  ?");
+  EXPECT_EQ(lengths.rowText(24), spacingQuestion);
 
-  const console::Screen& spacing = r.page(10);
+  const console::Screen& spacing = r.asking(progressiveQuestion);
   expectRows(spacing, 1, spacingLines);
   EXPECT_EQ(spacing.rowText(16),
             "           PROGRESSIVE SPACING must be included in your calculations");
   EXPECT_EQ(spacing.rowText(17), "                    to get the correct boom length.");
-  EXPECT_EQ(spacing.rowText(24), "                 Continue with progressive spacing   <Y/Q>  ?");
+  EXPECT_EQ(spacing.rowText(24), progressiveQuestion);
 
-  const console::Screen& progressive = r.page(11);
+  const console::Screen& progressive = r.asking(returnQuestion);
   expectRows(progressive, 1, progressiveLines);
-  EXPECT_EQ(progressive.rowText(24), "                 Do you wish to return to Main Menu <Y/Q> ?");
+  EXPECT_EQ(progressive.rowText(24), returnQuestion);
 }
 
 TEST(YagiReport, PagesFollowTheElementCount) {
   // Two elements: the second spacing line shows 0.00 and no director is printed anywhere.
-  YagiRun two("432\n2\nM\n4\n20\n3\nY\nn\n\ny\n");
-  ASSERT_EQ(two.pages(), 12u);
-  EXPECT_EQ(two.row(9, 6), "   FOLDED DIPOLE               328.24                   12.923");
-  EXPECT_EQ(two.row(9, 7), dashes);
-  EXPECT_EQ(two.row(10, 7), "   FOLDED DIPOLE  to    DIR 1                0.00          0.000");
-  EXPECT_EQ(two.row(10, 8), dashes);
-  EXPECT_EQ(two.row(11, 7), "   TO FOLDED DIPOLE                       141.38               5.566");
-  EXPECT_EQ(two.row(11, 8), dashes);
-  EXPECT_EQ(two.row(11, 13), "                        154.38 mm   =      6.078 ins");  // + 26 mm
+  YagiRun two({"432", "2", "M", "4", "20", "3", "Y", key("n"), "", "", "y"});
+  ASSERT_EQ(two.run.pages().size(), 12u);
+  const console::Screen& twoLengths = two.asking(spacingQuestion);
+  EXPECT_EQ(twoLengths.rowText(6),
+            "   FOLDED DIPOLE               328.24                   12.923");
+  EXPECT_EQ(twoLengths.rowText(7), dashes);
+  const console::Screen& twoSpacing = two.asking(progressiveQuestion);
+  EXPECT_EQ(twoSpacing.rowText(7),
+            "   FOLDED DIPOLE  to    DIR 1                0.00          0.000");
+  EXPECT_EQ(twoSpacing.rowText(8), dashes);
+  const console::Screen& twoProgressive = two.asking(returnQuestion);
+  EXPECT_EQ(twoProgressive.rowText(7),
+            "   TO FOLDED DIPOLE                       141.38               5.566");
+  EXPECT_EQ(twoProgressive.rowText(8), dashes);
+  EXPECT_EQ(twoProgressive.rowText(13),
+            "                        154.38 mm   =      6.078 ins");  // + 26 mm
 
   // Five elements: all 46 directors are worked out, three are printed.
-  YagiRun five("432\n5\nM\n4\n20\n3\nY\nn\n\n");
-  EXPECT_EQ(five.row(9, 9), "   DIRECTOR #  3               307.08                   12.090");
-  EXPECT_EQ(five.row(9, 10), dashes);
-  EXPECT_GT(five.run.elements[48].lengthMm, 0);
+  YagiRun five({"432", "5", "M", "4", "20", "3", "Y", key("n"), "", ""});
+  const console::Screen& fiveLengths = five.asking(spacingQuestion);
+  EXPECT_EQ(fiveLengths.rowText(9),
+            "   DIRECTOR #  3               307.08                   12.090");
+  EXPECT_EQ(fiveLengths.rowText(10), dashes);
+  EXPECT_GT(five.values.elements[48].lengthMm, 0);
 
   // Twenty elements do not fit the page: it scrolls, and the next question still goes on
   // row 24, over the dashed line.
-  YagiRun twenty("432\n20\nM\n4\n20\n1\nY\nn\n");
-  ASSERT_EQ(twenty.pages(), 10u);
-  EXPECT_EQ(twenty.row(9, 2), "                                  mm                      ins");
-  EXPECT_EQ(twenty.row(9, 23), "   DIRECTOR #  18              289.24                   11.388");
-  EXPECT_EQ(twenty.row(9, 24),
-            "   Continue with element protrusion  <Y/N/Q>  ? " + std::string(27, '-'));
+  YagiRun twenty({"432", "20", "M", "4", "20", "1", "Y", key("n"), ""});
+  ASSERT_EQ(twenty.run.pages().size(), 10u);
+  const console::Screen& twentyLengths = twenty.asking(protrusionQuestion);
+  EXPECT_EQ(twentyLengths.rowText(2),
+            "                                  mm                      ins");
+  EXPECT_EQ(twentyLengths.rowText(23),
+            "   DIRECTOR #  18              289.24                   11.388");
+  EXPECT_EQ(twentyLengths.rowText(24), protrusionQuestion + " " + std::string(27, '-'));
 
   // No band holds 470 MHz: no band line, and the lines below it move up.
-  YagiRun outOfBand("470\n10\nM\n4\n20\n3\nY\nn");
-  EXPECT_EQ(outOfBand.row(8, 6), "      DESIGN FREQUENCY                 470.00   Mhz");
-  EXPECT_EQ(outOfBand.row(8, 7).substr(0, 26), "      LAMBDA (Wavelength) ");
+  YagiRun outOfBand({"470", "10", "M", "4", "20", "3", "Y", key("n")});
+  const console::Screen& outOfBandDetails = outOfBand.asking(lengthQuestion);
+  EXPECT_EQ(outOfBandDetails.rowText(6), "      DESIGN FREQUENCY                 470.00   Mhz");
+  EXPECT_EQ(outOfBandDetails.rowText(7).substr(0, 26), "      LAMBDA (Wavelength) ");
 }
 
 TEST(YagiReport, Colours) {
   // Yellow on blue for the pages, bright white on blue for the questions.
   const console::Cell yellow{U' ', 14, 1, false}, white{U' ', 15, 1, false};
   struct Case {
-    size_t page;
+    const std::string& page;  // the question it asks
     int row, column;
     char32_t ch;
     console::Cell colours;
   } cases[] = {
-      {6, 6, 9, U'1', yellow},   {6, 24, 22, U'I', white},    // criteria
-      {7, 13, 4, U'*', yellow},  {7, 24, 20, U'D', white},    // hard copy
-      {8, 2, 9, U'P', yellow},   {8, 24, 18, U'C', white},    // design details
-      {9, 5, 4, U'R', yellow},   {9, 24, 18, U'C', white},    // element lengths
-      {10, 6, 4, U'R', yellow},  {10, 16, 12, U'P', yellow},  // element spacing
-      {10, 24, 18, U'C', white}, {11, 6, 4, U'B', yellow},    // progressive spacing
-      {11, 24, 18, U'D', white},
+      {criteriaQuestion, 6, 9, U'1', yellow},     {criteriaQuestion, 24, 22, U'I', white},
+      {hardCopyQuestion, 13, 4, U'*', yellow},    {hardCopyQuestion, 24, 20, U'D', white},
+      {lengthQuestion, 2, 9, U'P', yellow},       {lengthQuestion, 24, 18, U'C', white},
+      {spacingQuestion, 5, 4, U'R', yellow},      {spacingQuestion, 24, 18, U'C', white},
+      {progressiveQuestion, 6, 4, U'R', yellow},  {progressiveQuestion, 16, 12, U'P', yellow},
+      {progressiveQuestion, 24, 18, U'C', white}, {returnQuestion, 6, 4, U'B', yellow},
+      {returnQuestion, 24, 18, U'D', white},
   };
-  YagiRun r(typicalDesign + "n\n\ny\ny\n");
+  YagiRun r(typicalReport("n"));
   for (const Case& c : cases) {
     console::Cell expected = c.colours;
     expected.ch = c.ch;
-    EXPECT_EQ(r.page(c.page).at(c.row, c.column), expected)
-        << "page " << c.page << " row " << c.row;
+    const console::Screen& page =
+        &c.page == &hardCopyQuestion ? r.prompted(c.page) : r.asking(c.page);
+    EXPECT_EQ(page.at(c.row, c.column), expected) << "page asking " << c.page << ", row " << c.row;
   }
-  YagiRun protrusion(typicalInputs + "1\nY\nn\n\n");
+  YagiRun protrusion(followedBy(typicalInputs, {"1", "Y", key("n"), "", ""}));
+  const console::Screen& explained = protrusion.asking(measurementUnitQuestion);
   console::Cell expected = yellow;
   expected.ch = U'E';
-  EXPECT_EQ(protrusion.page(10).at(18, 11), expected);  // the explanation
+  EXPECT_EQ(explained.at(18, 11), expected);  // the explanation
   expected = white;
   expected.ch = U'W';
-  EXPECT_EQ(protrusion.page(10).at(25, 8), expected);  // the unit question
+  EXPECT_EQ(explained.at(25, 8), expected);  // the unit question
 }
 
 TEST(YagiReport, HardCopyKey) {
-  YagiRun r(typicalDesign + "xq");
-  ASSERT_EQ(r.pages(), 9u);
+  YagiRun r(followedBy(typicalDesign, {key("x"), key("q")}));
+  ASSERT_EQ(r.run.pages().size(), 9u);
   EXPECT_EQ(r.next, Next::Termination);
   // The prompt printed again at the cursor scrolls the page by one.
-  const console::Screen& again = r.page(8);
+  const console::Screen& again = r.prompted(hardCopyQuestion, 1);
   EXPECT_EQ(again.rowText(4), "                   ***** PLEASE WAIT FOR CALCULATIONS *****");
   EXPECT_EQ(again.rowText(23), "                   Do you want a hard copy ?    <Y/N/Q(quit)>");
   EXPECT_EQ(again.rowText(24), "Do you want a hard copy ?    <Y/N/Q(quit)>");
-  EXPECT_EQ(YagiRun(typicalDesign + "Q").next, Next::Termination);
+  EXPECT_EQ(YagiRun(followedBy(typicalDesign, {key("Q")})).next, Next::Termination);
 }
 
 TEST(YagiReport, AnswersBetweenThePages) {
   struct Case {
-    const char* keys;  // after the hard-copy key "n"
+    std::vector<Answer> answers;  // after the hard-copy key "n"
     Next next;
     size_t pages;
   } cases[] = {
-      {"N\n", Next::MainMenu, 9},
-      {"n\n", Next::MainMenu, 9},
-      {"Q\n", Next::Termination, 9},
-      {"\nq\n", Next::Termination, 10},
-      {"y\n\nQ\n", Next::Termination, 11},
-      {"x\nN\nQ\n", Next::Termination, 11},
-      {"\n\nY\nx\n", Next::Termination, 12},
-      {"\n\nY\n\n", Next::Termination, 12},
-      {"\n\nY\nY\n", Next::MainMenu, 12},
-      {"\n\ny\ny\n", Next::MainMenu, 12},
+      {{"N"}, Next::MainMenu, 9},
+      {{"n"}, Next::MainMenu, 9},
+      {{"Q"}, Next::Termination, 9},
+      {{"", "q"}, Next::Termination, 10},
+      {{"y", "", "Q"}, Next::Termination, 11},
+      {{"x", "N", "Q"}, Next::Termination, 11},
+      {{"", "", "Y", "x"}, Next::Termination, 12},
+      {{"", "", "Y", ""}, Next::Termination, 12},
+      {{"", "", "Y", "Y"}, Next::MainMenu, 12},
+      {{"", "", "y", "y"}, Next::MainMenu, 12},
   };
   for (const Case& c : cases) {
-    YagiRun r(typicalDesign + "n" + c.keys);
-    EXPECT_EQ(r.next, c.next) << c.keys;
-    EXPECT_EQ(r.pages(), c.pages) << c.keys;
-    EXPECT_EQ(r.s.host.keysLeft(), 0u) << c.keys;
+    YagiRun r(followedBy(followedBy(typicalDesign, {key("n")}), c.answers));
+    SCOPED_TRACE(typed(c.answers));
+    EXPECT_EQ(r.next, c.next);
+    EXPECT_EQ(r.run.pages().size(), c.pages);
+    EXPECT_EQ(r.run.keysLeft(), 0u);
   }
 }
 
 TEST(YagiReport, SkippedAndUnclearedPages) {
   // "N" at the spacing question goes straight on to the progressive question.
-  YagiRun skipped(typicalDesign + "n\nN\n");
-  EXPECT_EQ(skipped.row(10, 1), "                       ***** ELEMENT LENGTH *****");
-  EXPECT_EQ(skipped.row(10, 24), "                 Continue with progressive spacing   <Y/Q>  ?");
+  YagiRun skipped(followedBy(typicalDesign, {key("n"), "", "N"}));
+  const console::Screen& progressive = skipped.asking(progressiveQuestion);
+  EXPECT_EQ(progressive.rowText(1), "                       ***** ELEMENT LENGTH *****");
+  EXPECT_EQ(progressive.rowText(24), progressiveQuestion);
 
   // Any answer but "Y" at the progressive question prints below what is on the screen.
-  YagiRun below(typicalDesign + "n\n\nN\n");
-  const console::Screen& last = below.page(11);
+  YagiRun below(followedBy(typicalDesign, {key("n"), "", "", "N"}));
+  const console::Screen& last = below.asking(returnQuestion);
   EXPECT_EQ(last.rowText(23), "                       1513.16 mm   =     59.573 ins");
   EXPECT_EQ(last.rowText(21), "              ***** BOOM LENGTH REQUIRED FOR FABRICATION *****");
-  EXPECT_EQ(last.rowText(24), "                 Do you wish to return to Main Menu <Y/Q> ?");
+  EXPECT_EQ(last.rowText(24), returnQuestion);
 }
 
 TEST(YagiReport, ProtrusionForMountingOne) {
-  YagiRun mm(typicalInputs + "1\nY\nn\n\nM\n3\n\ny\n");
-  ASSERT_EQ(mm.pages(), 15u);
-  EXPECT_EQ(mm.row(9, 24), "   Continue with element protrusion  <Y/N/Q>  ?");
+  YagiRun mm(followedBy(typicalInputs, {"1", "Y", key("n"), "", "", "M", "3", "", "y"}));
+  ASSERT_EQ(mm.run.pages().size(), 15u);
+  EXPECT_EQ(mm.asking(protrusionQuestion).rowText(24), protrusionQuestion);
   // The protrusion heading and the explanation go on below the element lengths.
-  EXPECT_EQ(mm.row(10, 14), "   Continue with element protrusion  <Y/N/Q>  ?");
-  EXPECT_EQ(mm.row(10, 16), "      ***** ELEMENT PROTRUSION FROM BUSHING TO END OF ELEMENT *****");
-  EXPECT_EQ(mm.row(10, 18),
+  const console::Screen& explained = mm.asking(measurementUnitQuestion);
+  EXPECT_EQ(explained.rowText(14), protrusionQuestion);
+  EXPECT_EQ(explained.rowText(16),
+            "      ***** ELEMENT PROTRUSION FROM BUSHING TO END OF ELEMENT *****");
+  EXPECT_EQ(explained.rowText(18),
             "          Each element has a shoulder bushing on each side of the boom to");
-  EXPECT_EQ(mm.row(10, 23), "            The program uses ENGLISH and METRIC units.");
-  EXPECT_EQ(mm.row(10, 25),
-            "       Which unit would you like to use for this measurement- <E/M>  ?");
-  EXPECT_EQ(mm.row(11, 25), "         What is the thickness of the shoulder bushing <in mm>  ?");
-  const console::Screen& table = mm.page(12);
+  EXPECT_EQ(explained.rowText(23), "            The program uses ENGLISH and METRIC units.");
+  EXPECT_EQ(explained.rowText(25), measurementUnitQuestion);
+  EXPECT_EQ(mm.asking(bushingQuestion).rowText(25),
+            "         What is the thickness of the shoulder bushing <in mm>  ?");
+  const console::Screen& table = mm.asking(spacingQuestion);
   EXPECT_EQ(table.rowText(3),
             "          ***** ELEMENT PROTUSION FROM BUSHING TO END OF ELEMENT*****");
   EXPECT_EQ(table.rowText(6), "              The thickness of the shoulder bushing is   3  mm");
@@ -303,24 +324,27 @@ TEST(YagiReport, ProtrusionForMountingOne) {
   EXPECT_EQ(table.rowText(11), "   FOLDED DIPOLE                  151.12                   5.950");
   EXPECT_EQ(table.rowText(12), "   DIRECTOR #  1                  142.10                   5.595");
   EXPECT_EQ(table.rowText(20), dashes);
-  EXPECT_EQ(table.rowText(24), "                 Continue with element spacing  <Y/N/Q>  ?");
-  EXPECT_FLOAT_EQ(mm.run.design.bushingThicknessMm, 3);
+  EXPECT_EQ(table.rowText(24), spacingQuestion);
+  EXPECT_FLOAT_EQ(mm.values.design.bushingThicknessMm, 3);
 
-  YagiRun inches(typicalInputs + "1\nY\nn\n\ne\n.125\n");
-  EXPECT_EQ(inches.row(11, 25),
+  YagiRun inches(followedBy(typicalInputs, {"1", "Y", key("n"), "", "", "e", ".125"}));
+  EXPECT_EQ(inches.asking(bushingQuestion).rowText(25),
             "         What is the thickness of the shoulder bushing <in ins>  ?");
-  EXPECT_EQ(inches.row(12, 4), "              The thickness of the shoulder bushing is   .125 ins");
-  EXPECT_FLOAT_EQ(inches.run.design.bushingThicknessMm, 3.175f);
+  EXPECT_EQ(inches.asking(spacingQuestion).rowText(4),
+            "              The thickness of the shoulder bushing is   .125 ins");
+  EXPECT_FLOAT_EQ(inches.values.design.bushingThicknessMm, 3.175f);
 
-  YagiRun skipped(typicalInputs + "1\nY\nn\nN\n");
-  EXPECT_EQ(skipped.row(10, 24), "                 Continue with element spacing  <Y/N/Q>  ?");
-  EXPECT_EQ(skipped.row(10, 2), "");  // the screen was cleared
-  EXPECT_EQ(YagiRun(typicalInputs + "1\nY\nn\nq\n").next, Next::Termination);
+  YagiRun skipped(followedBy(typicalInputs, {"1", "Y", key("n"), "", "N"}));
+  const console::Screen& cleared = skipped.asking(spacingQuestion);
+  EXPECT_EQ(cleared.rowText(24), spacingQuestion);
+  EXPECT_EQ(cleared.rowText(2), "");  // the screen was cleared
+  EXPECT_EQ(YagiRun(followedBy(typicalInputs, {"1", "Y", key("n"), "", "q"})).next,
+            Next::Termination);
 }
 
 bool showsOnlyNumbers(const YagiRun& r) {
-  for (size_t i = 0; i < r.pages(); ++i) {
-    std::string text = r.page(i).text();
+  for (size_t i = 0; i < r.run.pages().size(); ++i) {
+    std::string text = r.run.pages()[i].text();
     if (text.find("Inf") != std::string::npos || text.find("NaN") != std::string::npos) {
       ADD_FAILURE() << "page " << i << ":\n" << text;
       return false;
@@ -332,17 +356,20 @@ bool showsOnlyNumbers(const YagiRun& r) {
 // Designs far from any antenna, whose figures still fit a float, are designed to the end: a
 // figure too wide for its mask shows whole after "%", and none is Inf or NaN.
 TEST(YagiReport, FarOutDesignsShowOnlyNumbers) {
-  for (const char* design :
-       {"3e38\n10\nM\n4\n20\n", "1e-30\n10\nM\n4\n20\n", "432\n10\nM\n3e38\n20\n",
-        "432\n10\nM\n4\n-1e38\n", "432\n10\nE\n.1875\n1e30\n"}) {
-    SCOPED_TRACE(design);
-    YagiRun r(std::string(design) + "2\nY\nn\n\ny\ny\n");
+  const std::vector<Answer> designs[] = {
+      {"3e38", "10", "M", "4", "20"},      {"1e-30", "10", "M", "4", "20"},
+      {"432", "10", "M", "3e38", "20"},    {"432", "10", "M", "4", "-1e38"},
+      {"432", "10", "E", ".1875", "1e30"},
+  };
+  for (const std::vector<Answer>& design : designs) {
+    SCOPED_TRACE(typed(design));
+    YagiRun r(followedBy(design, {"2", "Y", key("n"), "", "", "y", "y"}));
     EXPECT_EQ(r.next, Next::MainMenu);
-    EXPECT_EQ(r.s.host.keysLeft(), 0u);
+    EXPECT_EQ(r.run.keysLeft(), 0u);
     EXPECT_TRUE(showsOnlyNumbers(r));
   }
   // The protrusions of a thick bushing too.
-  YagiRun thick(typicalInputs + "1\nY\nn\n\nM\n1e38\n\ny\ny\n");
+  YagiRun thick(followedBy(typicalInputs, {"1", "Y", key("n"), "", "", "M", "1e38", "", "y", "y"}));
   EXPECT_EQ(thick.next, Next::MainMenu);
   EXPECT_TRUE(showsOnlyNumbers(thick));
 }
@@ -352,18 +379,20 @@ TEST(YagiReport, FarOutDesignsShowOnlyNumbers) {
 TEST(YagiReport, BushingWhoseProtrusionsAreNoNumbersIsAskedAgain) {
   const std::string refusal =
       "         The shoulder bushing thickness is out of range for the design";
-  YagiRun mm(typicalInputs + "1\nY\nn\n\nM\n3e38\n-3e38\n3\n");
-  EXPECT_EQ(mm.row(12, 24), refusal);
-  EXPECT_EQ(mm.row(12, 25), "         What is the thickness of the shoulder bushing <in mm>  ?");
-  EXPECT_EQ(mm.row(13, 24), refusal);
-  EXPECT_FLOAT_EQ(mm.run.design.bushingThicknessMm, 3);
-  EXPECT_EQ(mm.row(14, 6), "              The thickness of the shoulder bushing is   3  mm");
+  YagiRun mm(followedBy(typicalInputs, {"1", "Y", key("n"), "", "", "M", "3e38", "-3e38", "3"}));
+  EXPECT_EQ(mm.asking(bushingQuestion, 1).rowText(24), refusal);
+  EXPECT_EQ(mm.asking(bushingQuestion, 1).rowText(25),
+            "         What is the thickness of the shoulder bushing <in mm>  ?");
+  EXPECT_EQ(mm.asking(bushingQuestion, 2).rowText(24), refusal);
+  EXPECT_FLOAT_EQ(mm.values.design.bushingThicknessMm, 3);
+  EXPECT_EQ(mm.asking(spacingQuestion).rowText(6),
+            "              The thickness of the shoulder bushing is   3  mm");
 
-  YagiRun inches(typicalInputs + "1\nY\nn\n\ne\n1e38\n.125\n");
-  EXPECT_EQ(inches.row(12, 24), refusal);
-  EXPECT_EQ(inches.row(12, 25),
+  YagiRun inches(followedBy(typicalInputs, {"1", "Y", key("n"), "", "", "e", "1e38", ".125"}));
+  EXPECT_EQ(inches.asking(bushingQuestion, 1).rowText(24), refusal);
+  EXPECT_EQ(inches.asking(bushingQuestion, 1).rowText(25),
             "         What is the thickness of the shoulder bushing <in ins>  ?");
-  EXPECT_FLOAT_EQ(inches.run.design.bushingThicknessMm, 3.175f);
+  EXPECT_FLOAT_EQ(inches.values.design.bushingThicknessMm, 3.175f);
 }
 
 // A curve item that gives a director no length (here one too large for the steps of the
@@ -375,10 +404,12 @@ TEST(YagiReport, CurveItemWithoutALength) {
   std::string curve = "0.44\n0.43\n3e38\n";
   for (int i = 4; i <= 46; ++i) curve += "0.42\n";
   std::ofstream(folder / "CURVE-46.DAT") << curve;
-  YagiRun r(typicalDesign + " ", {folder});
+  YagiRun r(followedBy(typicalDesign, {key(" ")}), {folder});
   EXPECT_EQ(r.next, Next::MainMenu);
-  EXPECT_EQ(r.row(7, 5), "                     ***** CURVE-46.DAT CANNOT BE USED *****");
-  EXPECT_EQ(r.row(7, 12), "        gives director 3 no length that this design can show.");
+  EXPECT_EQ(r.asking(curveErrorQuestion).rowText(5),
+            "                     ***** CURVE-46.DAT CANNOT BE USED *****");
+  EXPECT_EQ(r.asking(curveErrorQuestion).rowText(12),
+            "        gives director 3 no length that this design can show.");
   fs::remove_all(folder);
 }
 
@@ -386,45 +417,54 @@ TEST(YagiReport, MissingOrBadCurveFile) {
   fs::path folder = fs::temp_directory_path() / "quendral-no-curve";
   fs::remove_all(folder);
   fs::create_directories(folder);
-  YagiRun missing(typicalDesign + " ", {folder});
+  YagiRun missing(followedBy(typicalDesign, {key(" ")}), {folder});
   EXPECT_EQ(missing.next, Next::MainMenu);
-  const console::Screen& notFound = missing.page(7);
+  const console::Screen& notFound = missing.asking(curveErrorQuestion);
   EXPECT_EQ(notFound.rowText(5), "                     ***** CURVE-46.DAT CANNOT BE USED *****");
   EXPECT_EQ(notFound.rowText(11), "        It was not found in any of these folders:");
   EXPECT_EQ(notFound.rowText(12), "          " + folder.string());
-  EXPECT_EQ(notFound.rowText(24), "                   Press any key to return to the Main Menu");
+  EXPECT_EQ(notFound.rowText(24), curveErrorQuestion);
 
   std::ofstream(folder / "CURVE-46.DAT") << "0.44\n0.43,x\n";
-  YagiRun bad(typicalDesign + " ", {folder});
+  YagiRun bad(followedBy(typicalDesign, {key(" ")}), {folder});
   EXPECT_EQ(bad.next, Next::MainMenu);
-  EXPECT_EQ(bad.row(7, 11), "        The file " + (folder / "CURVE-46.DAT").string());
-  EXPECT_EQ(bad.row(7, 12), "        has item 3 \"x\" which is not a positive number.");
+  EXPECT_EQ(bad.asking(curveErrorQuestion).rowText(11),
+            "        The file " + (folder / "CURVE-46.DAT").string());
+  EXPECT_EQ(bad.asking(curveErrorQuestion).rowText(12),
+            "        has item 3 \"x\" which is not a positive number.");
 
   std::ofstream(folder / "CURVE-46.DAT") << "0.44\n0.43\n";
-  EXPECT_EQ(YagiRun(typicalDesign + " ", {folder}).row(7, 12),
+  EXPECT_EQ(YagiRun(followedBy(typicalDesign, {key(" ")}), {folder})
+                .asking(curveErrorQuestion)
+                .rowText(12),
             "        holds only 2 of the 46 director lengths.");
 
   // A file that is not text: the message stays on its page and shows no control characters.
   std::ofstream(folder / "CURVE-46.DAT", std::ios::binary)
       << std::string("\x01\x1b[2J\xff") + std::string(300, 'z') + "\n";
-  YagiRun binary(typicalDesign + " ", {folder});
-  EXPECT_EQ(binary.row(7, 5), "                     ***** CURVE-46.DAT CANNOT BE USED *****");
-  EXPECT_EQ(binary.row(7, 12),
+  YagiRun binary(followedBy(typicalDesign, {key(" ")}), {folder});
+  EXPECT_EQ(binary.asking(curveErrorQuestion).rowText(5),
+            "                     ***** CURVE-46.DAT CANNOT BE USED *****");
+  EXPECT_EQ(binary.asking(curveErrorQuestion).rowText(12),
             "        has item 1 \"??[2J?zzzzzzzzzzzzzz...\" which is not a positive number.");
-  EXPECT_EQ(binary.row(7, 13), "");
+  EXPECT_EQ(binary.asking(curveErrorQuestion).rowText(13), "");
 
   // A pipe of that name is reported at once, without waiting for a writer.
   fs::remove(folder / "CURVE-46.DAT");
   ASSERT_EQ(::mkfifo((folder / "CURVE-46.DAT").c_str(), 0600), 0);
-  YagiRun pipe(typicalDesign + " ", {folder});
+  YagiRun pipe(followedBy(typicalDesign, {key(" ")}), {folder});
   EXPECT_EQ(pipe.next, Next::MainMenu);
-  EXPECT_EQ(pipe.row(7, 5), "                     ***** CURVE-46.DAT CANNOT BE USED *****");
-  EXPECT_EQ(pipe.row(7, 11), "        The file " + (folder / "CURVE-46.DAT").string());
-  EXPECT_EQ(pipe.row(7, 12), "        is a pipe, not a regular file.");
+  EXPECT_EQ(pipe.asking(curveErrorQuestion).rowText(5),
+            "                     ***** CURVE-46.DAT CANNOT BE USED *****");
+  EXPECT_EQ(pipe.asking(curveErrorQuestion).rowText(11),
+            "        The file " + (folder / "CURVE-46.DAT").string());
+  EXPECT_EQ(pipe.asking(curveErrorQuestion).rowText(12), "        is a pipe, not a regular file.");
 
   fs::remove(folder / "CURVE-46.DAT");
   std::ofstream(folder / "CURVE-46.DAT") << std::string(maxCurveBytes + 1, '\n');
-  EXPECT_EQ(YagiRun(typicalDesign + " ", {folder}).row(7, 12),
+  EXPECT_EQ(YagiRun(followedBy(typicalDesign, {key(" ")}), {folder})
+                .asking(curveErrorQuestion)
+                .rowText(12),
             "        is larger than 64 KiB, far more than 46 director lengths take.");
   fs::remove_all(folder);
 }
@@ -439,21 +479,20 @@ std::vector<std::string> printed(const TestPrinter& printer) {
 }
 
 TEST(YagiHardCopy, GoesToThePrinterLineByLine) {
-  YagiRun r(typicalDesign + "y\n\ny\ny\n");
+  YagiRun r(typicalReport("y"));
   EXPECT_EQ(r.next, Next::MainMenu);
-  EXPECT_EQ(r.s.printer.devices, std::vector<std::string>{"LPT1:"});
-  EXPECT_EQ(printed(r.s.printer), printedReport());
+  EXPECT_EQ(r.run.printer.devices, std::vector<std::string>{"LPT1:"});
+  EXPECT_EQ(printed(r.run.printer), printedReport());
   // The screen keeps only the questions and the screen-only lines.
-  EXPECT_EQ(
-      r.page(8).text(),
-      std::string(23, '\n') + "                 Continue with element length  <Y/N/Q(quit)> ?\n\n");
-  EXPECT_EQ(r.row(10, 1), "           PROGRESSIVE SPACING must be included in your calculations");
+  EXPECT_EQ(r.asking(lengthQuestion).text(), std::string(23, '\n') + lengthQuestion + "\n\n");
+  EXPECT_EQ(r.asking(progressiveQuestion).rowText(1),
+            "           PROGRESSIVE SPACING must be included in your calculations");
 }
 
 TEST(YagiHardCopy, ProtrusionPageGoesToThePrinterWithoutItsExplanation) {
-  YagiRun r(typicalInputs + "1\nY\ny\n\nM\n3\n\ny\ny\n");
+  YagiRun r(followedBy(typicalInputs, {"1", "Y", key("y"), "", "", "M", "3", "", "y", "y"}));
   EXPECT_EQ(r.next, Next::MainMenu);
-  std::vector<std::string> lines = printed(r.s.printer);
+  std::vector<std::string> lines = printed(r.run.printer);
   auto heading = std::find(lines.begin(), lines.end(),
                            "      ***** ELEMENT PROTRUSION FROM BUSHING TO END OF ELEMENT *****");
   ASSERT_NE(heading, lines.end());
@@ -490,12 +529,13 @@ TEST(YagiHardCopy, ProtrusionPageGoesToThePrinterWithoutItsExplanation) {
   // The explanation and the questions stay on the screen.
   for (const std::string& line : lines)
     EXPECT_EQ(line.find("shoulder bushing on each"), std::string::npos);
-  EXPECT_EQ(r.row(10, 18),
+  EXPECT_EQ(r.asking(measurementUnitQuestion).rowText(18),
             "          Each element has a shoulder bushing on each side of the boom to");
 
   // In inches the two blank lines before the question go to the printer, one more after it.
-  YagiRun inches(typicalInputs + "1\nY\ny\n\ne\n.125\n\ny\ny\n");
-  lines = printed(inches.s.printer);
+  YagiRun inches(
+      followedBy(typicalInputs, {"1", "Y", key("y"), "", "", "e", ".125", "", "y", "y"}));
+  lines = printed(inches.run.printer);
   heading = std::find(lines.begin(), lines.end(), protrusionLines[0]);
   ASSERT_GE(lines.end() - heading, 9);
   EXPECT_EQ(
@@ -505,62 +545,53 @@ TEST(YagiHardCopy, ProtrusionPageGoesToThePrinterWithoutItsExplanation) {
                                 "", protrusionLines[8]}));
 }
 
-// Keys as typed, but the printer is put right while the printer-error screen is shown, as
-// an operator loads paper while reading the message.
-class PrinterPutRight : public console::ScriptHost {
- public:
-  PrinterPutRight(const console::Screen& screen, std::string_view typed, TestPrinter& printer)
-      : ScriptHost(screen, typed), screen_(screen), printer_(printer) {}
-  console::Key readKey() override {
-    if (screen_.rowText(5).find("***** PRINTER ERROR *****") != std::string::npos) {
+// The printer runs out of paper in the middle of a line of the first page; the operator
+// loads paper while the printer-error screen is shown.
+PrintSetup outOfPaperAfter300(std::string fault, int& errorScreens) {
+  PrintSetup setup;
+  setup.printer.room = 300;
+  setup.printer.fault = std::move(fault);
+  setup.beforeEachKey = [&errorScreens](const console::Screen& page, TestPrinter& printer) {
+    if (page.rowText(5).find("***** PRINTER ERROR *****") != std::string::npos) {
       ++errorScreens;
-      printer_.room = TestPrinter::endless;
+      printer.room = TestPrinter::endless;
     }
-    return ScriptHost::readKey();
-  }
-  int errorScreens = 0;
+  };
+  return setup;
+}
 
- private:
-  const console::Screen& screen_;
-  TestPrinter& printer_;
-};
+const std::string retryQuestion = "                   Retry or Abandon the printout ?    <R/A>";
 
 TEST(YagiHardCopy, FailingPrinterIsRetriedWithoutLosingTheDesign) {
   const std::string fault =
       "/var/spool/printers/the-printer-in-the-shack-of-the-club-station/queue/lp0: out of paper";
-  TestPrinter printer;
-  printer.room = 300;  // runs out in the middle of a line of the first page
-  printer.fault = fault;
-  console::Screen screen;
-  PrinterPutRight host(screen, typicalDesign + "yxr\n\ny\ny\n", printer);
-  console::PrintConsole con(screen, host);
-  con.channel1().setPortFactory(printer.factory());
-  RunValues run;
-  Next next = YagiAntennaDesign(con, run, {SUITE_DATA_DIR});
-  EXPECT_EQ(next, Next::MainMenu);
-  EXPECT_EQ(host.errorScreens, 2);  // "x" is no answer: the screen waits for R or A
-  const console::Screen& error = host.pages().at(8);
+  int errorScreens = 0;
+  YagiRun r(followedBy(typicalDesign, {key("y"), key("x"), key("r"), "", "", "y", "y"}),
+            {SUITE_DATA_DIR}, outOfPaperAfter300(fault, errorScreens));
+  EXPECT_EQ(r.next, Next::MainMenu);
+  EXPECT_EQ(errorScreens, 2);  // "x" is no answer: the screen waits for R or A
+  const console::Screen& error = r.prompted(retryQuestion);
   EXPECT_EQ(error.rowText(5), "                          ***** PRINTER ERROR *****");
   EXPECT_EQ(error.at(5, 27).blink, true);
   // The device's message, broken after a "/" or a blank to stay within the page.
   EXPECT_EQ(error.rowText(11).substr(8) + error.rowText(12).substr(8), fault);
   EXPECT_EQ(error.rowText(12).rfind("        ", 0), 0u);
-  EXPECT_EQ(error.rowText(24), "                   Retry or Abandon the printout ?    <R/A>");
+  EXPECT_EQ(error.rowText(24), retryQuestion);
   // The page comes back as it was, and the report is whole: nothing lost or printed twice.
-  EXPECT_EQ(host.pages().at(10).rowText(5), "");
-  EXPECT_EQ(host.pages().at(10).rowText(24),
-            "                 Continue with element length  <Y/N/Q(quit)> ?");
-  EXPECT_EQ(printed(printer), printedReport());
+  const console::Screen& details = r.asking(lengthQuestion);
+  EXPECT_EQ(details.rowText(5), "");
+  EXPECT_EQ(details.rowText(24), lengthQuestion);
+  EXPECT_EQ(printed(r.run.printer), printedReport());
 }
 
 TEST(YagiHardCopy, AbandonedPrintoutReturnsToTheMainMenu) {
-  TestPrinter printer;
-  printer.room = 300;
-  YagiRun r(typicalDesign + "ya", {SUITE_DATA_DIR}, printer);
+  PrintSetup outOfPaper;
+  outOfPaper.printer.room = 300;
+  YagiRun r(followedBy(typicalDesign, {key("y"), key("a")}), {SUITE_DATA_DIR}, outOfPaper);
   EXPECT_EQ(r.next, Next::MainMenu);
-  EXPECT_EQ(r.pages(), 9u);  // no question after the printer error
-  EXPECT_EQ(r.s.printer.paper.size(), 300u);
-  EXPECT_FALSE(r.s.con.channel1().isOpen());
+  EXPECT_EQ(r.run.pages().size(), 9u);  // no question after the printer error
+  EXPECT_EQ(r.run.printer.paper.size(), 300u);
+  EXPECT_FALSE(r.run.printConsole->channel1().isOpen());
 }
 
 }  // namespace
