@@ -287,8 +287,9 @@ TEST_F(ThroughAPipe, ClosedOrFullStandardDescriptors) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.redirection);
-    std::string script = "printf 'y\\n8\\nY\\n' | timeout 60 \"$0\" " + std::string(c.redirection) +
-                         "; echo \"status $?\" >&2";
+    // A program that ends before it reads leaves printf a broken pipe: not what is tested.
+    std::string script = "printf 'y\\n8\\nY\\n' 2>/dev/null | timeout 60 \"$0\" " +
+                         std::string(c.redirection) + "; echo \"status $?\" >&2";
     Finished result = runPiped({"sh", "-c", script, builtProgram("quendral").string()}, "",
                                {{"PATH", "/usr/bin:/bin"}});
     EXPECT_EQ(result.err, c.err + "status " + std::to_string(c.status) + "\n");
