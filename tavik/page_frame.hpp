@@ -20,4 +20,10 @@ std::string real(double value, int width, int decimals);
 // "44.35 ft  <13.52 m>": feet as 3:2, `feetText`, metres as 3:2, " m>".
 std::string dimension(const Dimension& length, std::string_view feetText = " ft  <");
 
+// A row of a drawing, and whether a length is written at its right.
+struct DrawingRow {
+  std::string_view text;
+  bool valued;
+};
+
 }  // namespace tavik

@@ -13,10 +13,6 @@ namespace {
 
 // The drawing, and at the right of a row the length it shows: element sides (A / 2 to E / 2)
 // and spacings, in the order of the rows.
-struct DrawingRow {
-  std::string_view text;
-  bool valued;
-};
 constexpr DrawingRow drawing[] = {
     {"                            feed", false},
     {"                 ────<A>─────┤├─────<A>────             A = ", true},

@@ -12,10 +12,6 @@ namespace {
 
 // Radiator C and the hairpin legs B and A between their height markers; the rows that carry
 // the dimension lines end in their labels, A, B and C in this order.
-struct DrawingRow {
-  std::string_view text;
-  bool valued;
-};
 constexpr DrawingRow drawing[] = {
     {"   ───", false},
     {"    :     │", false},
