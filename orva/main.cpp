@@ -1,4 +1,4 @@
-#include "console/cli/options.hpp"
+#include "console/cli/command.hpp"
 #include "console/dialects/print_console.hpp"
 #include "console/host/program.hpp"
 #include "orva/orva.hpp"
@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr console::ProgramInfo info{
+const console::cli::Program program{
     .name = "orva",
     .about = R"(Designs the inverted-vee dipole: from the frequency (1.8 to 450 MHz) and the
 height of the feed point (1 to 1000 ft) it gives the total wire length and the
@@ -20,28 +20,13 @@ sounds the bell and is asked again. While a printer fails,
 Esc gives up the printout.
 )",
     .prints = true,
-    .options = orva::veeOptions,
-    .usage = R"(       orva --frequency MHZ --height FT [--format report|csv|json]
-)",
-    .designHelp = R"(
-The design from the command line (no page is shown; the result goes to
-standard output):
-  --frequency MHZ --height FT
-         the printed page with its drawing (--format report, the default), a
-         header and one row of every figure (csv), or every figure (json). A
-         value out of the questions' ranges is refused with one line on
-         standard error and status 2.
-)",
+    .commands = {orva::veeCommand()},
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (std::optional<int> status =
-          console::handleCommandLine(argc, argv, info, [](const console::Arguments& args) {
-            return console::finishCommand(orva::veeCommand(args));
-          }))
-    return *status;
+  if (std::optional<int> status = console::cli::runCommandLine(argc, argv, program)) return *status;
   // ORVA keeps its soft-key line on row 25; its text area is rows 1 to 24.
   return console::runProgram("orva", 24, [](console::Screen& screen, console::Host& host) {
     console::PrintConsole con(screen, host);

@@ -37,7 +37,7 @@ build_suite() {
 # that either after the other builds only what changed.
 SUITE_BUILD_FLAGS=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUITE_WERROR=ON)
 
-BUILD_PACKAGES=(cmake ninja-build g++ libncurses-dev)
+BUILD_PACKAGES=(cmake ninja-build g++ libncurses-dev libcli11-dev nlohmann-json3-dev)
 TEST_PACKAGES=(libgtest-dev tmux locales groff-base dpkg-dev file lintian clang-format)
 FUZZ_PACKAGES=(clang libclang-rt-dev)
 BENCH_PACKAGES=(valgrind)  # the output benchmark counts instructions under callgrind
