@@ -109,7 +109,8 @@ TEST(OrvaCommand, CsvAndJsonHaveTheReportsFigures) {
       f["leg_length_ft"] + "/" + f["leg_length_in"] + "/" + f["impedance_ohm"] + "/" + f["vswr"],
       "16.45/197.4/65/1.3");
   // The metric figures are the feet's, and the height is the one given.
-  EXPECT_EQ(f["height_ft"] + "/" + f["height_m"] + "/" + f["total_length_m"], "35/10.668/10.027921");
+  EXPECT_EQ(f["height_ft"] + "/" + f["height_m"] + "/" + f["total_length_m"],
+            "35/10.668/10.027921");
 }
 
 TEST(NurikCommand, TheReportIsThePagesTableAndCsvItsFigures) {
