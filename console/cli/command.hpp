@@ -174,6 +174,10 @@ struct Command {
   std::function<void(const Given&, const D&, const Emit&)> report;
   Table<D> rows;
   std::vector<Table<D>> nested = {};
+  // Option lines that show the command at work ("--frequency 14.2 --height 35"): the manual's
+  // examples, and the runs whose keys the tests hold to the schema (every mounting, unit
+  // system and sweep among them).
+  std::vector<std::string_view> examples = {};
 };
 
 // What the layer does with any command, whatever its design.
@@ -182,6 +186,7 @@ struct CommandEntry {
   std::vector<Option> options;  // its own, then --format (and --table)
   // The keys of its rows, and of each nested table by name.
   std::vector<std::pair<std::string_view, std::vector<Field>>> schema;
+  std::vector<std::string_view> examples;
   // Runs the designs that the options give; the exit status.
   std::function<int(std::span<const Given> designs, bool sweep, const Emit& emit)> run;
 };
@@ -236,7 +241,8 @@ std::vector<Field> withInputFields(const Table<D>& own, const Table<D>& table) {
 template <class D>
 CommandEntry entry(std::string_view program, Command<D> spec) {
   auto command = std::make_shared<const Command<D>>(std::move(spec));
-  CommandEntry e{command->name, command->summary, command->about, command->options, {}, {}};
+  CommandEntry e{
+      command->name, command->summary, command->about, command->options, {}, command->examples, {}};
   e.options.push_back(formatOption());
   std::vector<std::string_view> tables;
   for (const Table<D>& t : command->nested) tables.push_back(t.name);
