@@ -474,8 +474,25 @@ std::optional<int> commandLine(int argc, const char* const* argv, const Program&
     sub->fallthrough();
     declare(*sub, command, texts[c], true);
   }
+  // CLI11 reads "--frequency=" as "--frequency" and takes the next argument as its value; it
+  // is an empty value, and refused as one.
+  std::vector<std::string> split;
+  std::vector<const char*> args;
+  bool ended = false;
+  for (int i = 0; i < argc; ++i) {
+    std::string_view arg = argv[i];
+    ended = ended || arg == "--";
+    if (i > 0 && !ended && arg.starts_with("--") && arg.size() > 3 && arg.ends_with('=') &&
+        arg.find('=') == arg.size() - 1) {
+      split.emplace_back(arg.substr(0, arg.size() - 1));
+      split.emplace_back();
+    } else {
+      split.emplace_back(arg);
+    }
+  }
+  for (const std::string& arg : split) args.push_back(arg.c_str());
   try {
-    app.parse(argc, argv);
+    app.parse(static_cast<int>(args.size()), args.data());
   } catch (const CLI::ValidationError& e) {
     // "--frequency: needs a last value not below the first"
     std::string message = e.what();
