@@ -317,7 +317,7 @@ Options:
     text +=
         "\nThe design from the command line (no page is shown; the result goes to\n"
         "standard output):\n";
-    text += program.commands.front().about;
+    text += wrapped(program.commands.front().about, 2, 2);
     text += optionsHelp(program.commands.front().options, false);
   }
   text += program.designHelp;
