@@ -91,7 +91,7 @@ namespace {
 constexpr int helpWidth = 79;
 
 // `text` in lines of at most 79 columns, the first starting at `first` blanks, the others at
-// `indent`; a line end in the text starts a new line.
+// `indent`; a line end is a blank, and an empty line starts a new paragraph after one.
 std::string wrapped(std::string_view text, size_t first, size_t indent) {
   std::string out;
   size_t column = 0;
@@ -103,13 +103,15 @@ std::string wrapped(std::string_view text, size_t first, size_t indent) {
   newLine(first);
   bool lineStart = true;
   for (size_t i = 0; i < text.size();) {
-    if (text[i] == '\n') {
+    if (text.substr(i).starts_with("\n\n")) {
+      while (i < text.size() && text[i] == '\n') ++i;
+      if (i == text.size()) break;
+      out += '\n';
       newLine(indent);
       lineStart = true;
-      ++i;
       continue;
     }
-    if (text[i] == ' ') {
+    if (text[i] == ' ' || text[i] == '\n') {
       ++i;
       continue;
     }
