@@ -91,7 +91,7 @@ namespace {
 constexpr int helpWidth = 79;
 
 // `text` in lines of at most 79 columns, the first starting at `first` blanks, the others at
-// `indent`; a line end in the text starts a new line.
+// `indent`; a line end is a blank, and an empty line starts a new paragraph after one.
 std::string wrapped(std::string_view text, size_t first, size_t indent) {
   std::string out;
   size_t column = 0;
@@ -103,13 +103,15 @@ std::string wrapped(std::string_view text, size_t first, size_t indent) {
   newLine(first);
   bool lineStart = true;
   for (size_t i = 0; i < text.size();) {
-    if (text[i] == '\n') {
+    if (text.substr(i).starts_with("\n\n")) {
+      while (i < text.size() && text[i] == '\n') ++i;
+      if (i == text.size()) break;
+      out += '\n';
       newLine(indent);
       lineStart = true;
-      ++i;
       continue;
     }
-    if (text[i] == ' ') {
+    if (text[i] == ' ' || text[i] == '\n') {
       ++i;
       continue;
     }
@@ -317,7 +319,7 @@ Options:
     text +=
         "\nThe design from the command line (no page is shown; the result goes to\n"
         "standard output):\n";
-    text += program.commands.front().about;
+    text += wrapped(program.commands.front().about, 2, 2);
     text += optionsHelp(program.commands.front().options, false);
   }
   text += program.designHelp;
@@ -474,8 +476,25 @@ std::optional<int> commandLine(int argc, const char* const* argv, const Program&
     sub->fallthrough();
     declare(*sub, command, texts[c], true);
   }
+  // CLI11 reads "--frequency=" as "--frequency" and takes the next argument as its value; it
+  // is an empty value, and refused as one.
+  std::vector<std::string> split;
+  std::vector<const char*> args;
+  bool ended = false;
+  for (int i = 0; i < argc; ++i) {
+    std::string_view arg = argv[i];
+    ended = ended || arg == "--";
+    if (i > 0 && !ended && arg.starts_with("--") && arg.size() > 3 && arg.ends_with('=') &&
+        arg.find('=') == arg.size() - 1) {
+      split.emplace_back(arg.substr(0, arg.size() - 1));
+      split.emplace_back();
+    } else {
+      split.emplace_back(arg);
+    }
+  }
+  for (const std::string& arg : split) args.push_back(arg.c_str());
   try {
-    app.parse(argc, argv);
+    app.parse(static_cast<int>(args.size()), args.data());
   } catch (const CLI::ValidationError& e) {
     // "--frequency: needs a last value not below the first"
     std::string message = e.what();
