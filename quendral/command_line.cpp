@@ -32,7 +32,8 @@ the program, then in ../share/antenna-suite/ next to it.
 )",
   };
   program.commands.push_back(yagiCommand());
-  for (console::cli::CommandEntry& c : calculatorCommands()) program.commands.push_back(std::move(c));
+  for (console::cli::CommandEntry& c : calculatorCommands())
+    program.commands.push_back(std::move(c));
   return program;
 }
 

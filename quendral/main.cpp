@@ -5,8 +5,7 @@
 #include "quendral/shell.hpp"
 
 int main(int argc, char** argv) {
-  if (std::optional<int> status =
-          console::cli::runCommandLine(argc, argv, quendral::commandLine()))
+  if (std::optional<int> status = console::cli::runCommandLine(argc, argv, quendral::commandLine()))
     return *status;
   // QUENDRAL hides the soft-key line, so all 25 rows are its own.
   return console::runProgram("quendral", console::Screen::height,

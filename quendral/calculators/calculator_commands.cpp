@@ -238,9 +238,11 @@ the page and as worked out in the data.
       {.name = "velocity-factor",
        .value = "VF",
        .help = "the coax's velocity factor, above 0 and at most 1 (.66 for solid polyethylene)",
-       .refuses = [](double value) {
-         return value > 0 && value <= 1 ? std::string() : std::string("is not above 0 and at most 1");
-       }},
+       .refuses =
+           [](double value) {
+             return value > 0 && value <= 1 ? std::string()
+                                            : std::string("is not above 0 and at most 1");
+           }},
   };
   c.design = [](const Given& g) {
     return designed(coaxBalunDesign(static_cast<float>(g.number("frequency")), g.text("coax"),
@@ -251,8 +253,8 @@ the page and as worked out in the data.
   };
   c.rows = cli::designRow<D>({
       frequencyColumn<D>(),
-      {"coax", "the coax, as given",
-       [](const Given& g, const D&) { return Value(g.text("coax")); }, true},
+      {"coax", "the coax, as given", [](const Given& g, const D&) { return Value(g.text("coax")); },
+       true},
       {"velocity_factor", "the coax's velocity factor, as given",
        [](const Given& g, const D&) { return Value(g.number("velocity-factor")); }, true},
       figure<D>("balun_length_mm", "the length of the shield of the half-wave balun",
@@ -292,9 +294,7 @@ as the screen shows it (report), or a row a band (csv, json).
       },
       {
           Column{"band", "the band: 6m, 2m, 1.25m, 70cm, 33cm, 23cm or 13cm",
-                 [](const Given&, const BandRow& r) {
-                   return Value(std::string(r.band->code));
-                 }},
+                 [](const Given&, const BandRow& r) { return Value(std::string(r.band->code)); }},
           Column{"band_name", "the band as the design report names it",
                  [](const Given&, const BandRow& r) { return Value(bandName(*r.band)); }},
           Column{"frequency_mhz", "the band's centre",

@@ -34,8 +34,7 @@ struct MountingName {
 constexpr std::array<MountingName, 3> mountingNames = {{
     {MountingType::InsulatedThru, "insulated-through-boom",
      "through the boom, in shoulder bushings (--bushing)", "1"},
-    {MountingType::InsulatedFrom, "insulated-from-boom",
-     "a boom diameter away from the boom", "2"},
+    {MountingType::InsulatedFrom, "insulated-from-boom", "a boom diameter away from the boom", "2"},
     {MountingType::NotInsulated, "not-insulated", "through the boom, touching it", "3"},
 }};
 
@@ -178,8 +177,8 @@ struct Element {
   int number;
   float lengthMm;
   const ElementRow* row;
-  bool spaced;      // the last element has no spacing to a next one
-  bool protrudes;   // mounting 1 only
+  bool spaced;     // the last element has no spacing to a next one
+  bool protrudes;  // mounting 1 only
 };
 
 std::vector<Element> elementsOf(const RunValues& run) {
@@ -220,8 +219,7 @@ Value figure(float value) {
 cli::CommandEntry yagiCommand(std::vector<std::filesystem::path> folders) {
   auto shared = std::make_shared<Shared>();
   shared->folders = std::move(folders);
-  for (size_t i = 0; i < BandTable.size(); ++i)
-    shared->bands[i] = bandName(BandTable[i]);
+  for (size_t i = 0; i < BandTable.size(); ++i) shared->bands[i] = bandName(BandTable[i]);
   for (size_t i = 0; i < mountingNames.size(); ++i)
     shared->mountings[i] = mountingName(mountingNames[i].mounting);
 
@@ -273,9 +271,8 @@ the design with a warning on standard error.
        .choices = std::move(mountings)},
       {.name = "bushing",
        .value = "T",
-       .help =
-           "the thickness of each shoulder bushing, in mm (inches with --units english), above "
-           "0; with mounting insulated-through-boom, and only with it",
+       .help = "the thickness of each shoulder bushing, in mm (inches with --units english), above "
+               "0; with mounting insulated-through-boom, and only with it",
        .required = false,
        .refuses = refusedUnlessAbove0("the shoulder bushing thickness must be more than 0")},
   };
@@ -375,14 +372,12 @@ the design with a warning on standard error.
        of([](const RunValues& r) { return r.design.verticalBeamWidth; })},
       {"horizontal_stacking_mm", "the horizontal stacking distance",
        of([](const RunValues& r) { return r.design.details.horizontalStackingM * 1000; })},
-      {"horizontal_stacking_in", "the horizontal stacking distance",
-       of([](const RunValues& r) {
+      {"horizontal_stacking_in", "the horizontal stacking distance", of([](const RunValues& r) {
          return r.design.details.horizontalStackingM * 1000 * inchesPerMm;
        })},
       {"vertical_stacking_mm", "the vertical stacking distance",
        of([](const RunValues& r) { return r.design.details.verticalStackingM * 1000; })},
-      {"vertical_stacking_in", "the vertical stacking distance",
-       of([](const RunValues& r) {
+      {"vertical_stacking_in", "the vertical stacking distance", of([](const RunValues& r) {
          return r.design.details.verticalStackingM * 1000 * inchesPerMm;
        })},
       {"tolerance_mm", "the dimensional tolerance, plus or minus",
@@ -396,9 +391,8 @@ the design with a warning on standard error.
   });
 
   auto length = [](float (*f)(const Element&), bool (*applies)(const Element&)) {
-    return [f, applies](const Given&, const Element& e) {
-      return applies(e) ? Value(f(e)) : Value();
-    };
+    return
+        [f, applies](const Given&, const Element& e) { return applies(e) ? Value(f(e)) : Value(); };
   };
   auto always = [](const Element&) { return true; };
   auto spaced = [](const Element& e) { return e.spaced; };
