@@ -268,8 +268,8 @@ Colours:
 const char* const reportHelp = R"(
   SOURCE_DATE_EPOCH
          When set to a number of seconds since 1970, a report is dated by it
-         (in UTC) instead of by the clock, so that it can be made again byte for
-         byte.
+         (in UTC) instead of by the clock, so that it can be made again byte
+         for byte.
 )";
 
 const char* const commandStatusHelp = R"(

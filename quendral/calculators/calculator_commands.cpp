@@ -171,9 +171,9 @@ cli::CommandEntry tMatchCommand() {
   c.name = "t-match";
   c.summary = "the T-match of a balanced dipole: dipole and arm";
   c.about = R"(The T-match feed of a balanced dipole: its page of results as the screen shows
-it (report), or its figures (csv, json) in mm and in inches. The arm's length is
-given whole on the page and as worked out in the data; the diameters are the
-band's recommended ones, null outside the amateur bands.
+it (report), or its figures (csv, json) in mm and in inches. The arm's length
+is given whole on the page and as worked out in the data; the diameters are
+the band's recommended ones, null outside the amateur bands.
 )";
   c.options = {frequencyOption(true)};
   c.design = [](const Given& g) {
@@ -226,8 +226,8 @@ cli::CommandEntry balunCommand() {
   c.name = "balun";
   c.summary = "the half-wave 4:1 coax balun: its length";
   c.about = R"(The half-wave 4:1 coax balun: its page of results as the screen shows it
-(report), or its figures (csv, json). The length of the shield is given whole on
-the page and as worked out in the data.
+(report), or its figures (csv, json). The length of the shield is given whole
+on the page and as worked out in the data.
 )";
   c.options = {
       frequencyOption(false),
@@ -277,8 +277,8 @@ cli::CommandEntry wavelengthsCommand() {
   cli::Command<D> c;
   c.name = "wavelengths";
   c.summary = "the wavelength of each band's centre";
-  c.about = R"(The free-space wavelength at the centre of each band from 6 m to 13 cm: the page
-as the screen shows it (report), or a row a band (csv, json).
+  c.about = R"(The free-space wavelength at the centre of each band from 6 m to 13 cm: the
+page as the screen shows it (report), or a row a band (csv, json).
 )";
   c.design = [](const Given&) -> std::variant<D, cli::Refusal> { return bandWavelengths(); };
   c.report = [](const Given&, const D& table, const console::Emit& emit) {
