@@ -22,9 +22,13 @@ std::string_view Given::choiceName(std::string_view option) const {
   return s.option->choices.at(s.choice).name;
 }
 
+// A design's columns look up several options each: the name given is most often the very
+// text the option was declared with (the linker merges equal literals), compared first.
 const Given::Slot* Given::find(std::string_view option) const {
-  for (const Slot& s : slots_)
-    if (s.option->name == option) return &s;
+  for (const Slot& s : slots_) {
+    std::string_view name = s.option->name;
+    if (name.size() == option.size() && (name.data() == option.data() || name == option)) return &s;
+  }
   return nullptr;
 }
 

@@ -125,9 +125,12 @@ Table<D> designRow(std::vector<Column<D>> columns) {
     table.fields.push_back({c.key, c.meaning});
     table.inputs.push_back(c.input);
   }
+  // The row of the design before is kept, so that a sweep fills the same storage each time.
   table.rows = [columns = std::move(columns)](const Given& given, const D& design,
                                               std::vector<Row>& rows) {
-    Row& row = rows.emplace_back();
+    if (rows.empty()) rows.emplace_back();
+    Row& row = rows.front();
+    row.clear();
     row.reserve(columns.size());
     for (const Column<D>& c : columns) row.push_back(c.of(given, design));
   };
@@ -210,9 +213,10 @@ ReportTime reportTime();
 
 namespace detail {
 
+// A design's own row is written over the one before; a table's rows are made afresh.
 template <class D>
 void writeRows(const Table<D>& table, const Given& given, const D& design, std::vector<Row>& rows) {
-  rows.clear();
+  if (!table.oneRow) rows.clear();
   table.rows(given, design, rows);
 }
 
@@ -275,6 +279,7 @@ CommandEntry entry(std::string_view program, Command<D> spec) {
     bool firstDesign = true;
     bool array = sweep || !command->rows.oneRow;
     std::vector<Row> own, rows;
+    std::string text;
     std::vector<Field> nestedFields;
     if (nested) nestedFields = detail::withInputFields(command->rows, *nested);
     for (const Given& given : designs) {
@@ -291,14 +296,14 @@ CommandEntry entry(std::string_view program, Command<D> spec) {
         case Format::Report: command->report(given, design, emit); break;
         case Format::Csv: {
           detail::writeRows(command->rows, given, design, own);
-          std::string text =
-              firstDesign ? csvHeader(nested ? nestedFields : command->rows.fields) : std::string();
+          text.clear();
+          if (firstDesign) text = csvHeader(nested ? nestedFields : command->rows.fields);
           if (nested) {
             detail::writeRows(*nested, given, design, rows);
             for (const Row& row : rows)
-              text += csvRecord(detail::withInputs(command->rows, own.front(), row));
+              csvRecord(detail::withInputs(command->rows, own.front(), row), text);
           } else {
-            for (const Row& row : own) text += csvRecord(row);
+            for (const Row& row : own) csvRecord(row, text);
           }
           emit(text);
           break;
@@ -310,7 +315,7 @@ CommandEntry entry(std::string_view program, Command<D> spec) {
             arrays.push_back({t.key, &t.fields, {}});
             detail::writeRows(t, given, design, arrays.back().rows);
           }
-          std::string text;
+          text.clear();
           for (const Row& row : own) {
             text += firstDesign ? (array ? "[\n" : "") : ",\n";
             text += jsonObject(command->rows.fields, row, arrays, array ? 1 : 0);

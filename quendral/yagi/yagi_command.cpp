@@ -97,6 +97,12 @@ cli::Refusal refusal(Shared& shared, const YagiRefusal& refused) {
   return curveRefusal(shared, fault);
 }
 
+size_t mountingIndex(MountingType mounting) {
+  size_t i = 0;
+  while (i + 1 < mountingNames.size() && mountingNames[i].mounting != mounting) ++i;
+  return i;
+}
+
 MountingType mountingOf(const Given& g) {
   return mountingNames[g.choice("mounting")].mounting;
 }
@@ -120,13 +126,15 @@ std::variant<YagiAnswers, cli::Refusal> answersOf(const Given& g) {
   return a;
 }
 
-constexpr YagiInput answersAsked[] = {YagiInput::Frequency, YagiInput::ElementCount,
-                                      YagiInput::ElementDiameter, YagiInput::BoomDiameter,
+// The frequency and the element count are refused alone as their options are read (each
+// value of a sweep): the answers after them are checked with them.
+constexpr YagiInput answersAsked[] = {YagiInput::ElementDiameter, YagiInput::BoomDiameter,
                                       YagiInput::Mounting};
 
 // Every design's answers as the questions check them, before the curve is read; then what
 // is left to refuse, the curve's director lengths and the bushing, which depend on the
-// element lengths and so on the frequency alone: one design of each frequency tells.
+// element lengths and so on the frequency alone: one design of each frequency tells. The
+// designs are then made without checking their answers again (designChecked).
 std::optional<std::pair<size_t, cli::Refusal>> checkAll(Shared& shared,
                                                         std::span<const Given> designs) {
   for (size_t i = 0; i < designs.size(); ++i) {
@@ -199,9 +207,9 @@ std::pair<Column, Column> givenLength(std::string_view option, std::string_view 
                                       std::string_view inKey, std::string_view meaning,
                                       bool onlyThroughBoom = false) {
   auto of = [option, onlyThroughBoom](bool inches) {
-    return [option, onlyThroughBoom, inches](const Given& g, const RunValues&) -> Value {
-      if (onlyThroughBoom && !g.has(option)) return {};
-      bool english = g.choice("units") == 1;
+    return [option, onlyThroughBoom, inches](const Given& g, const RunValues& run) -> Value {
+      if (onlyThroughBoom && run.design.mounting != MountingType::InsulatedThru) return {};
+      bool english = run.design.unitSystem == UnitSystem::English;
       if (english == inches) return Value(g.number(option));
       float given = static_cast<float>(g.number(option));
       return Value(english ? given * mmPerInch : given * inchesPerMm);
@@ -277,12 +285,13 @@ the design with a warning on standard error.
        .refuses = refusedUnlessAbove0("the shoulder bushing thickness must be more than 0")},
   };
   c.checkAll = [shared](std::span<const Given> designs) { return checkAll(*shared, designs); };
+  // checkAll has taken every answer before the first design is made.
   c.design = [shared](const Given& g) -> std::variant<RunValues, cli::Refusal> {
     auto answers = answersOf(g);
     if (const cli::Refusal* refused = std::get_if<cli::Refusal>(&answers)) return *refused;
     const CurveFile& curve = shared->curveFile();
     if (curve.problem != CurveFile::Problem::None) return curveRefusal(*shared, curve);
-    YagiOutcome outcome = designYagi(std::get<YagiAnswers>(answers), curve.values);
+    YagiOutcome outcome = designChecked(std::get<YagiAnswers>(answers), curve.values);
     if (const YagiRefusal* refused = std::get_if<YagiRefusal>(&outcome))
       return refusal(*shared, *refused);
     return std::get<RunValues>(std::move(outcome));
@@ -317,9 +326,15 @@ the design with a warning on standard error.
       {"frequency_mhz", "the design frequency, as given",
        [](const Given& g, const RunValues&) { return Value(g.number("frequency")); }, true},
       {"elements", "the number of elements, as given",
-       [](const Given& g, const RunValues&) { return Value(g.whole("elements")); }, true},
+       [](const Given&, const RunValues& run) {
+         return Value(static_cast<long long>(run.design.elementCount));
+       },
+       true},
       {"units", "how the diameters and the bushing were given: metric (mm) or english (inches)",
-       [](const Given& g, const RunValues&) { return Value(std::string(g.choiceName("units"))); },
+       [](const Given&, const RunValues& run) {
+         return Value(
+             std::string(run.design.unitSystem == UnitSystem::English ? "english" : "metric"));
+       },
        true},
       elementMm,
       elementIn,
@@ -328,13 +343,13 @@ the design with a warning on standard error.
       {"mounting",
        "how the elements are mounted: insulated-through-boom, insulated-from-boom or "
        "not-insulated",
-       [](const Given& g, const RunValues&) {
-         return Value(std::string(g.choiceName("mounting")));
+       [](const Given&, const RunValues& run) {
+         return Value(std::string(mountingNames[mountingIndex(run.design.mounting)].code));
        },
        true},
       {"mounting_name", "the mounting as the design screen names it",
-       [shared](const Given& g, const RunValues&) {
-         return Value(shared->mountings[g.choice("mounting")]);
+       [shared](const Given&, const RunValues& run) {
+         return Value(shared->mountings[mountingIndex(run.design.mounting)]);
        }},
       bushingMm,
       bushingIn,

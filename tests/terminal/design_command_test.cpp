@@ -296,14 +296,9 @@ TEST(CalculatorCommands, TheReportShowsTheFrequencyAsGiven) {
   EXPECT_TRUE(scrolled.out.starts_with("      What is the center freq")) << scrolled.out;
 }
 
-// A CSV of a header and rows: each row's fields by their key.
-std::vector<std::map<std::string, std::string>> csvTable(const std::string& csv) {
-  return csvRows(csv);
-}
-
 TEST(CalculatorCommands, CsvAndJsonHaveThePagesFigures) {
   Finished dipole = command("quendral", {"folded-dipole", "--frequency", "144", "--format", "csv"});
-  std::vector<std::map<std::string, std::string>> rows = csvTable(dipole.out);
+  std::vector<std::map<std::string, std::string>> rows = csvRows(dipole.out);
   ASSERT_EQ(rows.size(), 1u) << dipole.out;
   const std::pair<const char*, const char*> masked[] = {{"wavelength_mm", "####.##"},
                                                         {"wavelength_in", "###.###"},
@@ -345,7 +340,7 @@ TEST(CalculatorCommands, CsvAndJsonHaveThePagesFigures) {
   EXPECT_EQ(b["balun_length_in"].dump(), "27.048151");  // 27
 
   Finished bands = command("quendral", {"wavelengths", "--format", "csv"});
-  std::vector<std::map<std::string, std::string>> table = csvTable(bands.out);
+  std::vector<std::map<std::string, std::string>> table = csvRows(bands.out);
   ASSERT_EQ(table.size(), 7u) << bands.out;
   std::string codes;
   for (auto& band : table) codes += band["band"] + " ";
@@ -418,11 +413,11 @@ TEST(CalculatorCommands, AFrequencySweepGivesARowForEachValue) {
     Finished csv =
         command("quendral", {calculator, "--frequency", "144:148:0.5", "--format", "csv"});
     ASSERT_EQ(csv.exitStatus, 0) << csv.err;
-    std::vector<std::map<std::string, std::string>> rows = csvTable(csv.out);
+    std::vector<std::map<std::string, std::string>> rows = csvRows(csv.out);
     ASSERT_EQ(rows.size(), 9u);
     EXPECT_EQ(rows[1]["frequency_mhz"], "144.5");
     Finished single = command("quendral", {calculator, "--frequency", "144.5", "--format", "csv"});
-    EXPECT_EQ(csvTable(single.out)[0], rows[1]);
+    EXPECT_EQ(csvRows(single.out)[0], rows[1]);
     // The reports one after the other, each frequency on its question's row.
     Finished reports = command("quendral", {calculator, "--frequency", "144:145"});
     EXPECT_NE(reports.out.find("? 144\n"), std::string::npos);
