@@ -143,7 +143,7 @@ cli::CommandEntry foldedDipoleCommand() {
       figure<D>("limb_separation_max_in", "the greatest separation of the limbs",
                 [](const D& d) { return d.limbs.maxIns; }),
   });
-  c.examples = {"--frequency 144", "--frequency 430:440:2 --format csv"};
+  c.examples = {"--frequency 144", "--frequency 430:440:2"};
   return cli::entry("quendral", std::move(c));
 }
 
@@ -215,8 +215,7 @@ the band's recommended ones, null outside the amateur bands.
       diameter("arm_diameter_in", "the arms' recommended diameter; null outside the bands",
                &TMatchBand::armDiameter, true),
   });
-  c.examples = {"--frequency 432", "--frequency 100 --format json",
-                "--frequency 144:148 --format csv"};
+  c.examples = {"--frequency 432", "--frequency 100", "--frequency 144:148"};
   return cli::entry("quendral", std::move(c));
 }
 
@@ -263,7 +262,7 @@ on the page and as worked out in the data.
                 [](const D& d) { return d.length.unroundedIns; }),
   });
   c.examples = {"--frequency 432 --coax RG-8/U --velocity-factor .66",
-                "--frequency 1296 --coax RG-141/U --velocity-factor .7 --format json"};
+                "--frequency 1296 --coax RG-141/U --velocity-factor .7"};
   return cli::entry("quendral", std::move(c));
 }
 
@@ -304,7 +303,7 @@ page as the screen shows it (report), or a row a band (csv, json).
           Column{"wavelength_in", "the wavelength at the centre",
                  [](const Given&, const BandRow& r) { return Value(r.wavelength.ins); }},
       });
-  c.examples = {"", "--format csv"};
+  c.examples = {""};
   return cli::entry("quendral", std::move(c));
 }
 

@@ -460,7 +460,7 @@ the design with a warning on standard error.
       "--frequency 144:148:2 --elements 10:12 --element-diameter 6 --boom-diameter 25 "
       "--mounting not-insulated",
       "--frequency 432 --elements 10 --element-diameter 4 --boom-diameter 20 "
-      "--mounting not-insulated --format csv --table elements",
+      "--mounting not-insulated --table elements",
   };
   return cli::entry("quendral", std::move(c));
 }
