@@ -11,7 +11,7 @@
 
 namespace quendral {
 
-// The director lengths are read from the first CURVE-46.DAT in `curveFolders`, once, when
+// The director lengths are read from the first CURVE-46.DAT in `folders`, once, when
 // the first design is checked.
 console::cli::CommandEntry yagiCommand(std::vector<std::filesystem::path> folders = curveFolders());
 

@@ -353,6 +353,26 @@ TEST(CalculatorCommands, CsvAndJsonHaveThePagesFigures) {
 
 // The same keys for every run, in the same order in CSV and JSON, with numbers (or null)
 // for values, a sweep included.
+// The recommended diameters are the page's, for every band of its table.
+TEST(CalculatorCommands, TheTMatchDiametersAreThePagesInEveryBand) {
+  for (const char* frequency : {"52", "146", "223", "435", "915", "1296", "2304"}) {
+    SCOPED_TRACE(frequency);
+    Finished page = command("quendral", {"t-match", "--frequency", frequency});
+    Finished json = command("quendral", {"t-match", "--frequency", frequency, "--format", "json"});
+    nlohmann::json figures = nlohmann::json::parse(json.out);
+    for (const char* part : {"dipole", "arm"}) {
+      std::string label = std::string(part) == "dipole" ? "DIPOLE DIAMETER" : "ARM DIAMETER";
+      size_t at = page.out.find(label);
+      ASSERT_NE(at, std::string::npos) << page.out;
+      std::vector<std::string> shown = numbers(page.out.substr(at, page.out.find('\n', at) - at));
+      ASSERT_EQ(shown.size(), 2u) << label;
+      std::string key = std::string(part) + "_diameter_";
+      EXPECT_EQ(figures[key + "mm"].get<double>(), std::stod(shown[0])) << label;
+      EXPECT_EQ(figures[key + "in"].get<double>(), std::stod(shown[1])) << label;
+    }
+  }
+}
+
 TEST(CalculatorCommands, TheSameKeysForEveryRun) {
   struct Case {
     std::vector<std::vector<std::string>> runs;

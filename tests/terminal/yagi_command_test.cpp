@@ -447,7 +447,7 @@ TEST(YagiCommand, RefusesWhatTheQuestionsRefuse) {
   };
   const Case cases[] = {
       {{"--frequency", "0"}, "--frequency 0: the CENTER FREQUENCY must be more than 0 MHz"},
-      {{"--frequency", "-5"}, "--frequency -5: the CENTER FREQUENCY must be more than 0"},
+      {{"--frequency", "-1"}, "--frequency -1: the CENTER FREQUENCY must be more than 0"},
       {{"--frequency", "1e-34"}, "--frequency 1e-34: the CENTER FREQUENCY is too small"},
       {{"--frequency", "abc"}, "--frequency abc: is not a number"},
       {{"--frequency", ""}, "--frequency: needs a number"},
