@@ -76,8 +76,13 @@ PatternRequest thetaCut(PatternRole role, double phiDeg, double stepDeg) {
 }
 
 PatternRequest hemisphere(double stepDeg) {
-  return {PatternRole::Hemisphere, static_cast<int>(std::lround(90 / stepDeg)) + 1,
-          static_cast<int>(std::lround(360 / stepDeg)), 0, 0, stepDeg, stepDeg};
+  return {PatternRole::Hemisphere,
+          static_cast<int>(std::lround(90 / stepDeg)) + 1,
+          static_cast<int>(std::lround(360 / stepDeg)),
+          0,
+          0,
+          stepDeg,
+          stepDeg};
 }
 
 int segmentsFor(double length, double radius, double wavelength) {

@@ -139,8 +139,8 @@ class Spawn {
     posix_spawnattr_setsigdefault(&attributes_, &all);
     posix_spawnattr_setsigmask(&attributes_, &none);
     posix_spawnattr_setpgroup(&attributes_, 0);
-    posix_spawnattr_setflags(&attributes_,
-                             POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setflags(
+        &attributes_, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETPGROUP);
     std::string path = program.string();
     std::string input = std::string("-i") + deckFile, output = std::string("-o") + outputFile;
     char* argv[] = {path.data(), input.data(), output.data(), nullptr};
@@ -160,8 +160,8 @@ std::variant<Job, Fault> startJob(const Engine& engine, const Deck& deck, std::s
   if (ec) return fault(Fault::Kind::System, "no temporary folder: " + ec.message());
   std::string pattern = (parent / "nec-XXXXXX").string();
   if (!::mkdtemp(pattern.data()))
-    return fault(Fault::Kind::System, "cannot make a folder in " + parent.string() + ": " +
-                                          errorText(errno));
+    return fault(Fault::Kind::System,
+                 "cannot make a folder in " + parent.string() + ": " + errorText(errno));
   Job job;
   job.index = index;
   job.folder = pattern;
@@ -194,7 +194,8 @@ RunResult resultOf(const Job& job, int status, const Deck& deck) {
   if (exit != 0) {
     std::string words = text ? lastMessage(*text) : "";
     if (words.empty())
-      if (std::optional<std::string> log = readFile(job.folder / logFile)) words = lastMessage(*log);
+      if (std::optional<std::string> log = readFile(job.folder / logFile))
+        words = lastMessage(*log);
     return fault(Fault::Kind::Rejected, words, exit);
   }
   if (!text) return fault(Fault::Kind::Unreadable, "no output file, or one too large to read");
@@ -302,9 +303,8 @@ std::vector<RunResult> runDecks(const Engine& engine, std::span<const Deck> deck
         job = running.erase(job);
       } else if (Clock::now() >= job->deadline) {
         job->reap();
-        complete(job->index,
-                 fault(Fault::Kind::TimedOut, "ran past " + seconds(options.timeout) +
-                                                  " and was killed"));
+        complete(job->index, fault(Fault::Kind::TimedOut,
+                                   "ran past " + seconds(options.timeout) + " and was killed"));
         job = running.erase(job);
       } else {
         ++job;

@@ -17,10 +17,10 @@ inline constexpr double dipoleGainDbi = 2.15;
 
 struct FrequencyFigures {
   double mhz = 0;
-  std::complex<double> impedance;  // ohms
-  double swr = 0;                  // against the deck's reference impedance
-  double gainDbi = 0;              // the largest total power gain in the pattern tables
-  double gainDbd = 0;              // gainDbi - dipoleGainDbi
+  std::complex<double> impedance;   // ohms
+  double swr = 0;                   // against the deck's reference impedance
+  double gainDbi = 0;               // the largest total power gain in the pattern tables
+  double gainDbd = 0;               // gainDbi - dipoleGainDbi
   double thetaMax = 0, phiMax = 0;  // where it is, degrees
   // The gain there over the gain at the same elevation and the opposite azimuth; none when
   // that direction was not sampled.
@@ -32,7 +32,7 @@ struct FrequencyFigures {
 
 struct Simulation {
   std::vector<FrequencyFigures> rows;  // in the deck's order of frequencies
-  std::size_t bestGain = 0;           // the row of the highest gain (the first of equals)
+  std::size_t bestGain = 0;            // the row of the highest gain (the first of equals)
 };
 
 // (1 + |rho|) / (1 - |rho|), rho = (z - z0) / (z + z0); infinite when the feed reflects all.

@@ -83,7 +83,8 @@ std::variant<EngineOutput, Unreadable> readOutput(std::string_view text) {
       if (!mhz) return Unreadable{at() + "no frequency in " + quoted(line)};
       output.frequencies.push_back({(*mhz)[0], {notRead, notRead}, {}});
     } else if (line.find(inputMark) != std::string_view::npos) {
-      if (output.frequencies.empty()) return Unreadable{at() + "input parameters before a frequency"};
+      if (output.frequencies.empty())
+        return Unreadable{at() + "input parameters before a frequency"};
       FrequencyOutput& f = output.frequencies.back();
       // Two heading lines, then a row per source: tag, segment, voltage, current, impedance...
       for (int heading = 0; heading < 2; ++heading)
@@ -125,8 +126,7 @@ std::variant<EngineOutput, Unreadable> readOutput(std::string_view text, const D
     std::string where = "at " + std::to_string(deck.frequencies[i]) + " MHz: ";
     if (std::abs(f.mhz - deck.frequencies[i]) > 1e-4 * deck.frequencies[i])
       return Unreadable{where + "the block is for " + std::to_string(f.mhz) + " MHz"};
-    if (std::isnan(f.impedance.real()))
-      return Unreadable{where + "no input impedance"};
+    if (std::isnan(f.impedance.real())) return Unreadable{where + "no input impedance"};
     if (f.patterns.size() != deck.patterns.size())
       return Unreadable{where + std::to_string(f.patterns.size()) + " pattern tables for " +
                         std::to_string(deck.patterns.size()) + " pattern cards"};

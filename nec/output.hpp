@@ -22,7 +22,7 @@ struct PatternPoint {
 
 struct FrequencyOutput {
   double mhz = 0;
-  std::complex<double> impedance;  // ohms, at the (one) source
+  std::complex<double> impedance;                   // ohms, at the (one) source
   std::vector<std::vector<PatternPoint>> patterns;  // one table per pattern card
 };
 
