@@ -116,7 +116,7 @@ std::string cardText(const Deck& deck) {
   for (const std::string& comment : deck.comments) appendComment(text, comment);
   text += "CE\n";
   for (const Wire& w : deck.wires)
-    text += format("GW %d %d %.6f %.6f %.6f %.6f %.6f %.6f %.6f\n", w.tag, w.segments, w.end1.x,
+    text += format("GW %d %d %.7f %.7f %.7f %.7f %.7f %.7f %.7f\n", w.tag, w.segments, w.end1.x,
                    w.end1.y, w.end1.z, w.end2.x, w.end2.y, w.end2.z, w.radius);
   // Over a ground the structure's images are taken into account.
   text += deck.ground == Ground::Free ? "GE 0\n" : "GE 1\n";

@@ -3,7 +3,7 @@
 // engine's output back through the deck's pattern requests.
 //
 // Number formats on the cards, fixed so that a deck is the same bytes on every machine:
-// coordinates and radii in metres with 6 decimals (1 micrometre), frequencies in MHz with 6
+// coordinates and radii in metres with 7 decimals (0.1 micrometre), frequencies in MHz with 6
 // decimals (1 Hz), angles in degrees with 2 decimals, relative permittivity with 1 decimal,
 // conductivity in S/m with 4 decimals, integers as integers; fields separated by one blank.
 #pragma once

@@ -38,7 +38,7 @@ TEST(NecDeck, CardTextInFixedFormats) {
   deck.comments = {"A dipole over average ground",
                    "A comment too long for one card is wrapped at a blank so that every card "
                    "stays within eighty columns"};
-  deck.wires = {{1, 21, {0, -2.5, 10}, {0, 2.5, 10.0000004}, 0.001}};
+  deck.wires = {{1, 21, {0, -2.5, 10}, {0, 2.5, 10.00000004}, 0.001}};
   deck.ground = Ground::Average;
   deck.feed = {1, 11};
   deck.frequencies = {29.9792458, 30.5};
@@ -48,7 +48,7 @@ TEST(NecDeck, CardTextInFixedFormats) {
             "CM A comment too long for one card is wrapped at a blank so that every card\n"
             "CM stays within eighty columns\n"
             "CE\n"
-            "GW 1 21 0.000000 -2.500000 10.000000 0.000000 2.500000 10.000000 0.001000\n"
+            "GW 1 21 0.0000000 -2.5000000 10.0000000 0.0000000 2.5000000 10.0000000 0.0010000\n"
             "GE 1\n"
             "GN 2 0 0 0 13.0 0.0050\n"
             "EX 0 1 11 0 1 0\n"
