@@ -40,4 +40,4 @@ SUITE_BUILD_FLAGS=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUITE_WERROR=ON)
 BUILD_PACKAGES=(cmake ninja-build g++ libncurses-dev)
 TEST_PACKAGES=(libgtest-dev tmux locales groff-base dpkg-dev file lintian clang-format nec2c)
 FUZZ_PACKAGES=(clang libclang-rt-dev)
-BENCH_PACKAGES=(valgrind)  # the output benchmark counts instructions under callgrind
+BENCH_PACKAGES=(valgrind nec2c)  # the output benchmark counts instructions under callgrind
