@@ -1,5 +1,6 @@
 #include "nec/figures.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -36,19 +37,29 @@ struct Grid {
 
   Grid(const PatternRequest& r, const std::vector<PatternPoint>& table)
       : request(r),
-        gain(static_cast<std::size_t>(r.thetaCount),
-             std::vector<double>(static_cast<std::size_t>(r.phiCount),
+        gain(static_cast<std::size_t>(std::max(r.thetaCount, 1)),
+             std::vector<double>(static_cast<std::size_t>(std::max(r.phiCount, 1)),
                                  -std::numeric_limits<double>::infinity())) {
     for (const PatternPoint& p : table) {
-      long t = std::lround((p.theta - r.theta0) / r.thetaStep);
-      long f = std::lround((p.phi - r.phi0) / r.phiStep);
-      if (t >= 0 && t < r.thetaCount && f >= 0 && f < r.phiCount)
-        gain[static_cast<std::size_t>(t)][static_cast<std::size_t>(f)] = p.totalDb;
+      std::optional<std::size_t> t = thetaIndex(p.theta), f = stepsFrom(p.phi, r.phi0, r.phiStep);
+      if (t && f && *f < gain[0].size()) gain[*t][*f] = p.totalDb;
     }
   }
+  // The sample at an angle, none off the grid.
+  static std::optional<std::size_t> stepsFrom(double angle, double first, double step) {
+    double steps = step > 0 ? std::round((angle - first) / step) : angle == first ? 0 : -1;
+    if (!(steps >= 0 && steps < 1e6)) return std::nullopt;
+    return static_cast<std::size_t>(steps);
+  }
+  std::optional<std::size_t> thetaIndex(double theta) const {
+    std::optional<std::size_t> t = stepsFrom(theta, request.theta0, request.thetaStep);
+    if (t && *t < gain.size()) return t;
+    return std::nullopt;
+  }
   std::size_t phiIndex(double phiDeg) const {
-    long f = std::lround((phiDeg - request.phi0) / request.phiStep);
-    long n = request.phiCount;
+    long n = static_cast<long>(gain[0].size());
+    double steps = request.phiStep > 0 ? std::round((phiDeg - request.phi0) / request.phiStep) : 0;
+    long f = std::isfinite(steps) && std::abs(steps) < 1e6 ? static_cast<long>(steps) : 0;
     return static_cast<std::size_t>(((f % n) + n) % n);
   }
   // The vertical plane through an azimuth, from its horizon over the zenith to the opposite
@@ -121,14 +132,15 @@ Simulation figuresOf(const Deck& deck, const EngineOutput& output, double z0) {
       const std::vector<PatternPoint>& table = f.patterns[c];
       if (r.role == PatternRole::Hemisphere) {
         Grid grid(r, table);
-        long t = std::lround((row.thetaMax - r.theta0) / r.thetaStep);
-        bool overhead = t <= 0;
+        std::optional<std::size_t> t = grid.thetaIndex(row.thetaMax);
+        if (!t) continue;  // the maximum is in another table
+        bool overhead = *t == 0;
         double azimuth = overhead ? deck.mainAzimuth : row.phiMax;
         // The azimuth cut at the elevation of the maximum; overhead, where that cut is one
         // point, the vertical plane across the aim instead.
-        std::optional<double> ring =
-            overhead ? beamWidth(grid.arc(azimuth + 90), r.thetaStep, false)
-                     : beamWidth(grid.gain[static_cast<std::size_t>(t)], r.phiStep, true);
+        std::optional<double> ring = overhead
+                                         ? beamWidth(grid.arc(azimuth + 90), r.thetaStep, false)
+                                         : beamWidth(grid.gain[*t], r.phiStep, true);
         std::optional<double> arc = beamWidth(grid.arc(azimuth), r.thetaStep, false);
         bool horizontal = deck.polarization == Polarization::Horizontal;
         row.eBeamWidth = horizontal ? ring : arc;
