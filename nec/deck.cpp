@@ -85,6 +85,12 @@ PatternRequest hemisphere(double stepDeg) {
           stepDeg};
 }
 
+std::vector<PatternRequest> horizontalPatterns(Ground ground) {
+  if (ground == Ground::Free)
+    return {phiCut(PatternRole::EPlane, 90, 1), thetaCut(PatternRole::HPlane, 0, 1)};
+  return {hemisphere(3)};
+}
+
 int segmentsFor(double length, double radius, double wavelength) {
   double wanted = std::ceil(length * 40 / wavelength);
   int segments = wanted < 1 ? 1 : static_cast<int>(wanted);
@@ -124,6 +130,9 @@ std::string cardText(const Deck& deck) {
   if (deck.ground == Ground::Perfect) text += "GN 1\n";
   if (std::optional<GroundConstants> c = constantsOf(deck.ground))
     text += format("GN 2 0 0 0 %.1f %.4f\n", c->permittivity, c->conductivity);
+  for (const Load& l : deck.loads)
+    text +=
+        format("LD 4 %d %d %d %.4f %.4f\n", l.tag, l.segment, l.segment, l.resistance, l.reactance);
   text += format("EX 0 %d %d 0 1 0\n", deck.feed.tag, deck.feed.segment);
   // One frequency a card: nec2c gives a frequency loop's later pattern cards the last
   // frequency only.

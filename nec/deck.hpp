@@ -47,6 +47,13 @@ std::optional<GroundConstants> constantsOf(Ground ground);
 std::string_view nameOf(Ground ground);
 std::optional<Ground> groundNamed(std::string_view name);
 
+// An impedance on one segment of one wire (a terminating resistor).
+struct Load {
+  int tag = 0;
+  int segment = 0;
+  double resistance = 0, reactance = 0;  // ohms
+};
+
 // A voltage source of 1 V on one segment of one wire.
 struct Excitation {
   int tag = 0;
@@ -73,6 +80,11 @@ PatternRequest thetaCut(PatternRole role, double phiDeg, double stepDeg);
 // theta 0 to 90 by phi 0 to 360 (the last step short of it), both in `stepDeg` steps.
 PatternRequest hemisphere(double stepDeg);
 
+// The patterns of a horizontal antenna beaming towards +x (or broadside to +x): in free space
+// the E-plane theta 90 and the H-plane phi 0, all round in 1 degree steps; over ground the
+// upper half-space in 3 degree steps.
+std::vector<PatternRequest> horizontalPatterns(Ground ground);
+
 // Which field the E-plane holds at the antenna's maximum: over ground, for a horizontal
 // antenna the E-plane is the azimuth cut at the elevation of maximum gain and the H-plane the
 // elevation cut through its azimuth; for a vertical one the other way round.
@@ -83,6 +95,7 @@ struct Deck {
   std::vector<Wire> wires;
   Ground ground = Ground::Free;
   Excitation feed;
+  std::vector<Load> loads;
   std::vector<double> frequencies;  // MHz: one FR card and the pattern cards for each
   std::vector<PatternRequest> patterns;
   Polarization polarization = Polarization::Horizontal;
@@ -111,7 +124,7 @@ inline int centreSegment(int segments) {
 // the centre one included; the centre alone for no span.
 std::vector<double> frequencyBand(double centreMhz, double spanPercent, int stepsEachSide);
 
-// The deck's card text: CM..., CE, GW..., GE, [EK], [GN], EX, then FR and RP... for each
+// The deck's card text: CM..., CE, GW..., GE, [EK], [GN], [LD...], EX, then FR and RP... for each
 // frequency, EN; one card a line, each line ended by "\n".
 std::string cardText(const Deck& deck);
 

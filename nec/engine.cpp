@@ -102,11 +102,16 @@ struct Job {
     return ::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
            info.si_pid == pid;
   }
-  // Ends what the engine left running in its group, then collects its status.
+  // Ends what the engine left running in its group, collects its status, then waits (a
+  // little) for the rest of the group to be gone: a killed process ends on its own time.
   int reap() {
     ::kill(-pid, SIGKILL);
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    for (int wait = 0; wait < 500 && ::kill(-pid, 0) == 0; ++wait) {
+      ::kill(-pid, SIGKILL);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     pid = -1;
     return status;

@@ -15,7 +15,6 @@ std::string figure(const char* pattern, double value) {
 }
 
 constexpr double speedOfLight = 299.792458;  // m/us: wavelength in m = c / MHz
-constexpr double patternStepDeg = 3;
 
 }  // namespace
 
@@ -85,11 +84,7 @@ std::variant<nec::Deck, VeeNecRefusal> veeDeck(const VeeDesign& vee, const VeeNe
   deck.ground = options.ground;
   deck.feed = {1, 1};
   deck.frequencies = nec::frequencyBand(vee.frequency, options.spanPercent, options.stepsEachSide);
-  if (options.ground == nec::Ground::Free)
-    deck.patterns = {nec::phiCut(nec::PatternRole::EPlane, 90, 1),
-                     nec::thetaCut(nec::PatternRole::HPlane, 0, 1)};
-  else
-    deck.patterns = {nec::hemisphere(patternStepDeg)};
+  deck.patterns = nec::horizontalPatterns(options.ground);
   deck.polarization = nec::Polarization::Horizontal;
   deck.mainAzimuth = 0;
   return deck;

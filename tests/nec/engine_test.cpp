@@ -184,10 +184,13 @@ class NecStop : public NecEngine {
                                pids().string() + "\nwait");
   }
   fs::path pids() const { return folder_ / "pids"; }
+  // The numbers written whole (a line being written is not one yet).
   std::vector<int> started() const {
     std::ifstream in(pids());
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    std::istringstream lines(text.substr(0, text.rfind('\n') + 1));
     std::vector<int> numbers;
-    for (int pid; in >> pid;) numbers.push_back(pid);
+    for (int pid; lines >> pid;) numbers.push_back(pid);
     return numbers;
   }
   void expectAllStoppedAndGone(const std::vector<RunResult>& results) {
