@@ -85,10 +85,11 @@ PatternRequest hemisphere(double stepDeg) {
           stepDeg};
 }
 
-std::vector<PatternRequest> horizontalPatterns(Ground ground) {
-  if (ground == Ground::Free)
-    return {phiCut(PatternRole::EPlane, 90, 1), thetaCut(PatternRole::HPlane, 0, 1)};
-  return {hemisphere(3)};
+std::vector<PatternRequest> patternsFor(Ground ground, Polarization polarization) {
+  if (ground != Ground::Free) return {hemisphere(3)};
+  bool horizontal = polarization == Polarization::Horizontal;
+  return {phiCut(horizontal ? PatternRole::EPlane : PatternRole::HPlane, 90, 1),
+          thetaCut(horizontal ? PatternRole::HPlane : PatternRole::EPlane, 0, 1)};
 }
 
 int segmentsFor(double length, double radius, double wavelength) {

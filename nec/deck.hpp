@@ -80,15 +80,16 @@ PatternRequest thetaCut(PatternRole role, double phiDeg, double stepDeg);
 // theta 0 to 90 by phi 0 to 360 (the last step short of it), both in `stepDeg` steps.
 PatternRequest hemisphere(double stepDeg);
 
-// The patterns of a horizontal antenna beaming towards +x (or broadside to +x): in free space
-// the E-plane theta 90 and the H-plane phi 0, all round in 1 degree steps; over ground the
-// upper half-space in 3 degree steps.
-std::vector<PatternRequest> horizontalPatterns(Ground ground);
-
 // Which field the E-plane holds at the antenna's maximum: over ground, for a horizontal
 // antenna the E-plane is the azimuth cut at the elevation of maximum gain and the H-plane the
 // elevation cut through its azimuth; for a vertical one the other way round.
 enum class Polarization { Horizontal, Vertical };
+
+// The patterns of an antenna beaming towards +x (or broadside to +x): in free space the
+// horizontal plane (theta 90) and the vertical plane through +x (phi 0), all round in 1 degree
+// steps, the E-plane the first for a horizontal antenna and the second for a vertical one; over
+// ground the upper half-space in 3 degree steps.
+std::vector<PatternRequest> patternsFor(Ground ground, Polarization polarization);
 
 struct Deck {
   std::vector<std::string> comments;  // CM lines, in order; a long one is wrapped

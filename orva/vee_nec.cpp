@@ -84,7 +84,7 @@ std::variant<nec::Deck, VeeNecRefusal> veeDeck(const VeeDesign& vee, const VeeNe
   deck.ground = options.ground;
   deck.feed = {1, 1};
   deck.frequencies = nec::frequencyBand(vee.frequency, options.spanPercent, options.stepsEachSide);
-  deck.patterns = nec::horizontalPatterns(options.ground);
+  deck.patterns = nec::patternsFor(options.ground, deck.polarization);
   deck.polarization = nec::Polarization::Horizontal;
   deck.mainAzimuth = 0;
   return deck;

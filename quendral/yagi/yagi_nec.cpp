@@ -102,7 +102,7 @@ nec::Deck yagiDeck(const YagiDesign& d, const ElementTable& elements,
       "theta -180 to 179; 1 degree steps.");
 
   deck.frequencies = nec::frequencyBand(d.frequency, options.spanPercent, options.stepsEachSide);
-  deck.patterns = nec::horizontalPatterns(nec::Ground::Free);
+  deck.patterns = nec::patternsFor(nec::Ground::Free, deck.polarization);
   deck.polarization = nec::Polarization::Horizontal;
   deck.mainAzimuth = 0;
   return deck;

@@ -62,7 +62,7 @@ nec::Deck rhombicDeck(const RhombicDesign& d, const RhombicNecOptions& options) 
   deck.loads = {{6, 1, rhombicTerminationOhms, 0}};
   deck.ground = options.ground;
   deck.frequencies = nec::frequencyBand(d.frequency, options.spanPercent, options.stepsEachSide);
-  deck.patterns = nec::horizontalPatterns(options.ground);
+  deck.patterns = nec::patternsFor(options.ground, deck.polarization);
   return deck;
 }
 

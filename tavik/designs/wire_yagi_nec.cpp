@@ -64,7 +64,7 @@ nec::Deck wireYagiDeck(const WireYagiDesign& d, const WireYagiNecOptions& option
   deck.feed = {2, nec::centreSegment(deck.wires[1].segments)};
   deck.ground = options.ground;
   deck.frequencies = nec::frequencyBand(d.frequency, options.spanPercent, options.stepsEachSide);
-  deck.patterns = nec::horizontalPatterns(options.ground);
+  deck.patterns = nec::patternsFor(options.ground, deck.polarization);
   return deck;
 }
 

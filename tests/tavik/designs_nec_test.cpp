@@ -7,6 +7,7 @@
 #include "nec/engine.hpp"
 #include "nec/figures.hpp"
 #include "tavik/designs/rhombic_nec.hpp"
+#include "tavik/designs/wire_array_nec.hpp"
 #include "tavik/designs/wire_yagi_nec.hpp"
 
 namespace tavik {
@@ -93,6 +94,125 @@ TEST(TavikNec, Nec2cBeamsTheWireYagiAlongItsAxis) {
   EXPECT_NEAR(90 - row.thetaMax, 26, 6);  // half a wavelength up: the first lobe near 27
   EXPECT_GT(*row.frontToBackDb, 15);
   EXPECT_GT(row.gainDbi, 10);
+}
+
+WireArrayDesign arrayAt(WireArrayName array, double mhz) {
+  return std::get<WireArrayDesign>(designWireArray(array, mhz));
+}
+
+double feetOf(const WireArrayDesign& d, std::size_t i) {
+  return d.lengths.at(i).feet * metresPerFoot;
+}
+
+bool same(nec::Point a, nec::Point b) {
+  return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+
+TEST(TavikNec, WireArraysWithoutAModelAreRefusedInOneLine) {
+  struct Case {
+    WireArrayName array;
+    bool modelled;
+  } cases[] = {
+      {WireArrayName::ExtendedDoubleZepp, true},
+      {WireArrayName::ThreeHalfWaves, true},
+      {WireArrayName::LazyH, false},
+      {WireArrayName::ZlSpecial, false},
+      {WireArrayName::BobtailCurtain, false},
+      {WireArrayName::BruceArray, false},
+      {WireArrayName::SterbaCurtain, false},
+      {WireArrayName::DipoleCurtain, false},
+      {WireArrayName::TwoElementQuad, true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(hasNecModel(c.array), c.modelled) << static_cast<int>(c.array);
+    auto deck = wireArrayDeck(arrayAt(c.array, 14.2));
+    EXPECT_EQ(std::holds_alternative<nec::Deck>(deck), c.modelled);
+  }
+  EXPECT_EQ(
+      std::get<WireArrayNecRefusal>(wireArrayDeck(arrayAt(WireArrayName::LazyH, 14.2))).reason,
+      "the W8JK or Lazy H is not modelled: its crossed phasing line, fed at its middle, "
+      "needs a transmission-line model");
+}
+
+TEST(TavikNec, ExtendedDoubleZeppIsOneWireOfTwoHalvesFedAtItsCentre) {
+  WireArrayDesign d = arrayAt(WireArrayName::ExtendedDoubleZepp, 14.2);
+  nec::Deck deck = std::get<nec::Deck>(wireArrayDeck(d));
+  ASSERT_EQ(deck.wires.size(), 1u);
+  EXPECT_NEAR(nec::lengthOf(deck.wires[0]), 2 * feetOf(d, 0), micrometre);
+  EXPECT_NEAR(deck.wires[0].end1.z, 0.5 * 299.792458 / 14.2, micrometre);
+  EXPECT_EQ(deck.feed.segment, nec::centreSegment(deck.wires[0].segments));
+}
+
+TEST(TavikNec, ThreeHalfWavesJoinTheirElementsByShortedStubs) {
+  WireArrayDesign d = arrayAt(WireArrayName::ThreeHalfWaves, 7.1);
+  WireArrayNecOptions options;
+  options.heightWavelengths = 0.6;
+  nec::Deck deck = std::get<nec::Deck>(wireArrayDeck(d, options));
+  ASSERT_EQ(deck.wires.size(),
+            9u);  // the middle element, then a stub and an outer element each side
+  const std::vector<nec::Wire>& w = deck.wires;
+  double a = feetOf(d, 0), b = feetOf(d, 1), c = feetOf(d, 2), h = 0.6 * 299.792458 / 7.1;
+  EXPECT_NEAR(nec::lengthOf(w[0]), 2 * b, micrometre);
+  EXPECT_EQ(deck.feed.tag, 1);
+  EXPECT_EQ(deck.feed.segment, nec::centreSegment(w[0].segments));
+  for (std::size_t side : {1u, 5u}) {
+    EXPECT_TRUE(same(w[side].end1, side == 1 ? w[0].end2 : w[0].end1));
+    EXPECT_NEAR(nec::lengthOf(w[side]), c, micrometre);         // down
+    EXPECT_NEAR(nec::lengthOf(w[side + 1]), 0.05, micrometre);  // across at the foot
+    EXPECT_NEAR(w[side + 1].end1.z, h - c, micrometre);
+    EXPECT_NEAR(nec::lengthOf(w[side + 2]), c, micrometre);  // up
+    EXPECT_NEAR(nec::lengthOf(w[side + 3]), a, micrometre);  // the outer element
+    for (std::size_t i = side; i < side + 3; ++i) EXPECT_TRUE(same(w[i].end2, w[i + 1].end1));
+    EXPECT_NEAR(w[side + 3].end2.z, h, micrometre);
+  }
+  EXPECT_NEAR(w[4].end2.y - w[8].end2.y, 2 * (a + b + 0.05), micrometre);
+}
+
+TEST(TavikNec, TwoElementQuadIsTwoSquareLoopsASpacingApart) {
+  WireArrayDesign d = arrayAt(WireArrayName::TwoElementQuad, 21.2);
+  nec::Deck deck = std::get<nec::Deck>(wireArrayDeck(d));
+  ASSERT_EQ(deck.wires.size(), 8u);
+  double h = 0.5 * 299.792458 / 21.2;
+  for (std::size_t loop : {0u, 4u}) {
+    double side = feetOf(d, loop == 0 ? 1 : 0);  // the reflector B first, then the driven A
+    for (std::size_t i = loop; i < loop + 4; ++i) {
+      EXPECT_NEAR(nec::lengthOf(deck.wires[i]), side, micrometre);
+      EXPECT_TRUE(same(deck.wires[i].end2, deck.wires[i == loop + 3 ? loop : i + 1].end1));
+      EXPECT_NEAR(deck.wires[i].end1.x, loop == 0 ? 0 : feetOf(d, 2), micrometre);
+    }
+    EXPECT_NEAR(deck.wires[loop].end1.z, h - side / 2, micrometre);  // centred on the height
+  }
+  EXPECT_EQ(deck.feed.tag, 5);  // the driven loop's bottom
+  EXPECT_EQ(deck.feed.segment, nec::centreSegment(deck.wires[4].segments));
+}
+
+TEST(TavikNec, Nec2cRunsTheWireArrays) {
+  std::variant<nec::Engine, nec::Fault> engine = nec::findEngine();
+  ASSERT_TRUE(std::holds_alternative<nec::Engine>(engine))
+      << nec::describe(std::get<nec::Fault>(engine));
+  WireArrayNecOptions options;
+  options.ground = nec::Ground::Free;
+  std::vector<nec::Deck> decks;
+  for (WireArrayName array : {WireArrayName::ExtendedDoubleZepp, WireArrayName::ThreeHalfWaves,
+                              WireArrayName::TwoElementQuad})
+    decks.push_back(std::get<nec::Deck>(wireArrayDeck(arrayAt(array, 14.2), options)));
+  std::vector<nec::RunResult> results = nec::runDecks(std::get<nec::Engine>(engine), decks);
+  std::vector<nec::FrequencyFigures> rows;
+  for (std::size_t i = 0; i < decks.size(); ++i) {
+    ASSERT_TRUE(std::holds_alternative<nec::EngineOutput>(results[i]))
+        << nec::describe(std::get<nec::Fault>(results[i]));
+    rows.push_back(nec::figuresOf(decks[i], std::get<nec::EngineOutput>(results[i]), 50).rows[0]);
+  }
+  // The collinear arrays: some 5 dBi, narrower than a dipole's 78 degrees in the wire's plane.
+  for (std::size_t i : {0u, 1u}) {
+    EXPECT_NEAR(rows[i].gainDbi, 5, 1) << i;
+    EXPECT_LT(*rows[i].eBeamWidth, 40) << i;
+  }
+  // The quad beams towards its driven loop, away from the reflector.
+  EXPECT_DOUBLE_EQ(rows[2].thetaMax, 90);
+  EXPECT_DOUBLE_EQ(rows[2].phiMax, 0);
+  EXPECT_GT(*rows[2].frontToBackDb, 10);
+  EXPECT_GT(rows[2].gainDbi, 6);
 }
 
 }  // namespace
