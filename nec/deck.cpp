@@ -134,6 +134,10 @@ std::string cardText(const Deck& deck) {
   for (const Load& l : deck.loads)
     text +=
         format("LD 4 %d %d %d %.4f %.4f\n", l.tag, l.segment, l.segment, l.resistance, l.reactance);
+  // A crossed line is given a negative impedance.
+  for (const TransmissionLine& t : deck.lines)
+    text += format("TL %d %d %d %d %.4f %.7f 0 0 0 0\n", t.tag1, t.segment1, t.tag2, t.segment2,
+                   t.crossed ? -t.impedance : t.impedance, t.length);
   text += format("EX 0 %d %d 0 1 0\n", deck.feed.tag, deck.feed.segment);
   // One frequency a card: nec2c gives a frequency loop's later pattern cards the last
   // frequency only.

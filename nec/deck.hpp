@@ -5,7 +5,8 @@
 // Number formats on the cards, fixed so that a deck is the same bytes on every machine:
 // coordinates and radii in metres with 7 decimals (0.1 micrometre), frequencies in MHz with 6
 // decimals (1 Hz), angles in degrees with 2 decimals, relative permittivity with 1 decimal,
-// conductivity in S/m with 4 decimals, integers as integers; fields separated by one blank.
+// conductivity in S/m with 4 decimals, impedances in ohms and line lengths in metres with 4
+// and 7, integers as integers; fields separated by one blank.
 #pragma once
 
 #include <optional>
@@ -54,6 +55,15 @@ struct Load {
   double resistance = 0, reactance = 0;  // ohms
 };
 
+// A transmission line between the centres of two segments (a phasing line); crossed, it
+// reverses the phase between its ends.
+struct TransmissionLine {
+  int tag1 = 0, segment1 = 0, tag2 = 0, segment2 = 0;
+  double impedance = 0;  // ohms
+  double length = 0;     // metres
+  bool crossed = false;
+};
+
 // A voltage source of 1 V on one segment of one wire.
 struct Excitation {
   int tag = 0;
@@ -97,6 +107,7 @@ struct Deck {
   Ground ground = Ground::Free;
   Excitation feed;
   std::vector<Load> loads;
+  std::vector<TransmissionLine> lines;
   std::vector<double> frequencies;  // MHz: one FR card and the pattern cards for each
   std::vector<PatternRequest> patterns;
   Polarization polarization = Polarization::Horizontal;
@@ -125,8 +136,8 @@ inline int centreSegment(int segments) {
 // the centre one included; the centre alone for no span.
 std::vector<double> frequencyBand(double centreMhz, double spanPercent, int stepsEachSide);
 
-// The deck's card text: CM..., CE, GW..., GE, [EK], [GN], [LD...], EX, then FR and RP... for each
-// frequency, EN; one card a line, each line ended by "\n".
+// The deck's card text: CM..., CE, GW..., GE, [EK], [GN], [LD...], [TL...], EX, then FR and RP...
+// for each frequency, EN; one card a line, each line ended by "\n".
 std::string cardText(const Deck& deck);
 
 }  // namespace nec

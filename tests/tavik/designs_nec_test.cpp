@@ -6,6 +6,7 @@
 
 #include "nec/engine.hpp"
 #include "nec/figures.hpp"
+#include "tavik/designs/log_periodic_nec.hpp"
 #include "tavik/designs/rhombic_nec.hpp"
 #include "tavik/designs/wire_array_nec.hpp"
 #include "tavik/designs/wire_yagi_nec.hpp"
@@ -213,6 +214,60 @@ TEST(TavikNec, Nec2cRunsTheWireArrays) {
   EXPECT_DOUBLE_EQ(rows[2].phiMax, 0);
   EXPECT_GT(*rows[2].frontToBackDb, 10);
   EXPECT_GT(rows[2].gainDbi, 6);
+}
+
+TEST(TavikNec, LogPeriodicElementsJoinedByTheCrossedPhasingLine) {
+  LogPeriodicDesign d = std::get<LogPeriodicDesign>(designLogPeriodic({14, 21.45}));
+  nec::Deck deck = logPeriodicDeck(d);
+  ASSERT_EQ(deck.wires.size(), 5u);
+  double x = 0, height = 0.5 * 299.792458 / 14;
+  for (int i = 4; i >= 0; --i) {
+    const nec::Wire& w = deck.wires[static_cast<std::size_t>(i)];
+    EXPECT_EQ(w.tag, i + 1);
+    EXPECT_NEAR(nec::lengthOf(w), d.elementFeet[i] * metresPerFoot, micrometre);
+    EXPECT_NEAR(w.end1.x, x, micrometre);
+    EXPECT_NEAR(w.end1.z, height, micrometre);
+    EXPECT_NEAR(w.radius, 0.0010262, micrometre);
+    if (i > 0) x += d.spacings[i - 1].feet * metresPerFoot;
+  }
+  ASSERT_EQ(deck.lines.size(), 4u);
+  for (std::size_t i = 0; i < 4; ++i) {
+    const nec::TransmissionLine& line = deck.lines[i];
+    EXPECT_EQ(line.tag1, static_cast<int>(i) + 1);
+    EXPECT_EQ(line.tag2, static_cast<int>(i) + 2);
+    EXPECT_EQ(line.segment1, nec::centreSegment(deck.wires[i].segments));
+    EXPECT_EQ(line.segment2, nec::centreSegment(deck.wires[i + 1].segments));
+    EXPECT_TRUE(line.crossed);
+    EXPECT_DOUBLE_EQ(line.impedance, d.lineImpedance);
+    EXPECT_NEAR(line.length, d.spacings[i].feet * metresPerFoot, micrometre);
+  }
+  EXPECT_NE(nec::cardText(deck).find("\nTL 1 12 2 13 -570.7728 0.8219700 0 0 0 0\n"),
+            std::string::npos)
+      << nec::cardText(deck);
+  EXPECT_EQ(deck.feed.tag, 1);
+  ASSERT_EQ(deck.frequencies.size(), 7u);
+  EXPECT_NEAR(deck.frequencies.front(), 14, 1e-9);
+  EXPECT_NEAR(deck.frequencies.back(), 21.45, 1e-9);
+}
+
+TEST(TavikNec, Nec2cBeamsTheLogPeriodicTowardsItsShortestElement) {
+  std::variant<nec::Engine, nec::Fault> engine = nec::findEngine();
+  ASSERT_TRUE(std::holds_alternative<nec::Engine>(engine))
+      << nec::describe(std::get<nec::Fault>(engine));
+  LogPeriodicNecOptions options;
+  options.ground = nec::Ground::Free;
+  options.frequencies = {15};
+  nec::Deck deck =
+      logPeriodicDeck(std::get<LogPeriodicDesign>(designLogPeriodic({14, 21.45})), options);
+  nec::RunResult result = nec::runDeck(std::get<nec::Engine>(engine), deck);
+  ASSERT_TRUE(std::holds_alternative<nec::EngineOutput>(result))
+      << nec::describe(std::get<nec::Fault>(result));
+  nec::FrequencyFigures row =
+      nec::figuresOf(deck, std::get<nec::EngineOutput>(result), logPeriodicFeedOhms).rows.at(0);
+  EXPECT_DOUBLE_EQ(row.thetaMax, 90);
+  EXPECT_DOUBLE_EQ(row.phiMax, 0);  // only a crossed line beams this way
+  EXPECT_GT(*row.frontToBackDb, 6);
+  EXPECT_LT(row.swr, 2);
 }
 
 }  // namespace
