@@ -3,10 +3,12 @@
 // cores, against nec2c itself on the same decks, one after another and all at once (the floors: the
 // decks written beforehand, nothing read back). Our overhead is the runner's time over nec2c's own;
 // the speed-up is the runner's on all cores over its own on one, against the cores that 15 decks
-// can use. Times are medians of the runs.
+// can use. Times are medians of the runs; beside them, which a busy machine stretches, the
+// processor time the runner itself takes against the engines' own.
 //
 //   nec_bench [--repeat N]
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -51,6 +53,14 @@ pid_t startNec2c(const fs::path& program, const fs::path& deck) {
   pid_t pid = -1;
   if (posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv, environ) != 0) std::exit(1);
   return pid;
+}
+
+// Processor time in ms, user and system, of this process or of its ended children.
+double cpuMs(int who) {
+  rusage usage{};
+  getrusage(who, &usage);
+  auto ms = [](timeval t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+  return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
 bool ended(pid_t pid) {
@@ -108,12 +118,16 @@ int main(int argc, char** argv) {
     for (const fs::path& file : files) pids.push_back(startNec2c(engine.program, file));
     for (pid_t pid : pids) good = ended(pid) && good;
   });
+  double ownCpuMs = 0, engineCpuMs = 0;  // over every run through the runner
   auto through = [&](unsigned jobs) {
     nec::RunOptions run;
     run.jobs = jobs;
     return medianMs(repeat, [&] {
+      double own = cpuMs(RUSAGE_SELF), engines = cpuMs(RUSAGE_CHILDREN);
       for (const nec::RunResult& result : nec::runDecks(engine, decks, run))
         good = std::holds_alternative<nec::EngineOutput>(result) && good;
+      ownCpuMs += cpuMs(RUSAGE_SELF) - own;
+      engineCpuMs += cpuMs(RUSAGE_CHILDREN) - engines;
     });
   };
   unsigned cores = std::max(1u, std::thread::hardware_concurrency());
@@ -135,9 +149,13 @@ int main(int argc, char** argv) {
               runnerAllMs, runnerAllMs / allAtOnceMs);
   std::printf("overhead: %+.1f %% one at a time, %+.1f %% on all cores\n",
               100 * (runnerOneMs / serialMs - 1), 100 * (runnerAllMs / allAtOnceMs - 1));
+  std::printf("processor time: the runner's own %.1f ms against the engines' %.1f ms (%.2f %%)\n",
+              ownCpuMs, engineCpuMs, 100 * ownCpuMs / engineCpuMs);
   std::printf(
-      "speed-up on %u cores: %.2f (%.0f %% of the %u cores 15 decks can use; nec2c "
-      "alone all at once: %.2f)\n",
+      "speed-up on %u cores: %.2f (%.0f %% of the %u cores 15 decks can use; nec2c alone "
+      "all at once: %.2f)\n",
       cores, speedUp, 100 * speedUp / used, used, serialMs / allAtOnceMs);
+  double load[1] = {0};
+  if (getloadavg(load, 1) == 1) std::printf("(load average %.1f while measured)\n", load[0]);
   return 0;
 }

@@ -265,7 +265,7 @@ TEST(TavikNec, Nec2cBeamsTheLogPeriodicTowardsItsShortestElement) {
   nec::FrequencyFigures row =
       nec::figuresOf(deck, std::get<nec::EngineOutput>(result), logPeriodicFeedOhms).rows.at(0);
   EXPECT_DOUBLE_EQ(row.thetaMax, 90);
-  EXPECT_DOUBLE_EQ(row.phiMax, 0);  // only a crossed line beams this way
+  EXPECT_DOUBLE_EQ(row.phiMax, 0);  // towards A, as the crossed line makes it
   EXPECT_GT(*row.frontToBackDb, 6);
   EXPECT_LT(row.swr, 2);
 }
