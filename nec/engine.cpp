@@ -85,10 +85,7 @@ struct Job {
     return *this;
   }
   ~Job() {
-    if (pid > 0) {
-      ::kill(-pid, SIGKILL);
-      reap();
-    }
+    if (pid > 0) reap();
     if (pidfd >= 0) ::close(pidfd);
     if (!folder.empty()) {
       std::error_code ignored;
@@ -102,16 +99,12 @@ struct Job {
     return ::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
            info.si_pid == pid;
   }
-  // Ends what the engine left running in its group, collects its status, then waits (a
-  // little) for the rest of the group to be gone: a killed process ends on its own time.
+  // Kills what the engine left running in its group (a killed process runs nothing more,
+  // though the kernel ends it on its own time), then collects the engine's status.
   int reap() {
     ::kill(-pid, SIGKILL);
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-    for (int wait = 0; wait < 500 && ::kill(-pid, 0) == 0; ++wait) {
-      ::kill(-pid, SIGKILL);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     pid = -1;
     return status;
@@ -239,7 +232,7 @@ std::string describe(const Fault& f) {
 std::variant<Engine, Fault> findEngine(const std::optional<fs::path>& given,
                                        std::string_view path) {
   if (given) {
-    if (isProgram(*given)) return Engine{*given};
+    if (isProgram(*given)) return Engine{fs::absolute(*given)};
     return fault(Fault::Kind::EngineMissing, given->string() + ": no program that can be run");
   }
   if (path.empty())
@@ -249,13 +242,16 @@ std::variant<Engine, Fault> findEngine(const std::optional<fs::path>& given,
     std::string_view folder = path.substr(0, colon);
     path = colon == std::string_view::npos ? std::string_view{} : path.substr(colon + 1);
     fs::path candidate = fs::path(folder.empty() ? "." : folder) / engineName;
-    if (isProgram(candidate)) return Engine{candidate};
+    if (isProgram(candidate)) return Engine{fs::absolute(candidate)};
   }
   return fault(Fault::Kind::EngineMissing, std::string(engineName) + " not found on PATH");
 }
 
-std::vector<RunResult> runDecks(const Engine& engine, std::span<const Deck> decks,
+std::vector<RunResult> runDecks(const Engine& given, std::span<const Deck> decks,
                                 const RunOptions& options) {
+  // The engine starts in its deck's folder: a relative path would be looked for there.
+  std::error_code ec;
+  const Engine engine{fs::absolute(given.program, ec)};
   std::size_t total = decks.size();
   std::vector<std::optional<RunResult>> results(total);
   unsigned jobs = options.jobs ? options.jobs : std::max(1u, std::thread::hardware_concurrency());

@@ -66,7 +66,10 @@ struct RunOptions {
   // Asked between waits: true stops the run. Every engine still running is killed and its
   // folder removed, and the decks not done are Stopped. A signal handler that sets a flag
   // fits here; with a self-pipe that it writes to as `wakeFd`, the stop is seen at once
-  // (the byte is read off the pipe), else within `stopPoll`.
+  // (what is on the pipe is read off it), else within `stopPoll`. A signal also cuts the wait
+  // short by itself when its handler was installed without SA_RESTART. With the console's
+  // signal handling: stopRequested = [] { return console::signals::terminating() != 0; } and
+  // wakeFd = console::signals::wakeFd().
   std::function<bool()> stopRequested;
   int wakeFd = -1;
   std::chrono::milliseconds stopPoll{50};

@@ -200,7 +200,14 @@ class NecStop : public NecEngine {
     }
     std::vector<int> pids = started();
     EXPECT_EQ(pids.size(), 8u);  // four engines and their children
-    for (int pid : pids) EXPECT_FALSE(isRunning(pid)) << pid;
+    // The engines themselves are collected before the run returns; what they started was
+    // killed with them and is gone as soon as the kernel has ended it.
+    auto deadline = std::chrono::steady_clock::now() + 5s;
+    for (int pid : pids) {
+      while (isRunning(pid) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(1ms);
+      EXPECT_FALSE(isRunning(pid)) << pid;
+    }
     EXPECT_TRUE(noRunsLeft());
   }
   std::vector<Deck> decks = std::vector<Deck>(6, dipole());
