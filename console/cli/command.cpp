@@ -455,7 +455,8 @@ void declare(CLI::App& app, const CommandEntry& command, CommandTexts& texts, bo
       added = app.add_flag(name)->disable_flag_override();
     } else {
       added = app.add_option(name, texts.values[i]);
-      if (o.sweeps) added->check(SweepValidator(o.kind == OptionKind::Whole, &texts.refused));
+      if (o.sweeps)
+        added->check(SweepValidator(o.kind == OptionKind::Whole, &texts.refused, o.reads));
     }
     added->multi_option_policy(CLI::MultiOptionPolicy::Throw);
     texts.given.push_back(added);
@@ -484,7 +485,7 @@ std::string readSlot(const Option& option, const std::string& text, Given::Slot&
     case OptionKind::Number:
     case OptionKind::Whole: break;
   }
-  std::string why = readNumber(text, slot.number);
+  std::string why = option.reads ? option.reads(text, slot.number) : readNumber(text, slot.number);
   if (why.empty() && option.kind == OptionKind::Whole &&
       (slot.number != std::floor(slot.number) || std::fabs(slot.number) > 1e15))
     return "is not a whole number";
@@ -641,7 +642,7 @@ std::optional<int> commandLine(int argc, const char* const* argv, const Program&
     if (slot.present && o.kind == OptionKind::Flag) {
       slot.text = "";
     } else if (slot.present && o.sweeps) {
-      sweep = readSweep(text, o.kind == OptionKind::Whole);
+      sweep = readSweep(text, o.kind == OptionKind::Whole, o.reads);
       if (!sweep.error.empty()) return refusedLine(program.name, o.name, text, sweep.error);
       slot.text = text;
       slot.number = sweep.values.front();
