@@ -238,7 +238,7 @@ std::string commandUsage(const Program& program, const CommandEntry& command) {
   size_t indent =
       7 + program.name.size() + 1 + (command.name.empty() ? 0 : command.name.size() + 1);
   std::string text;
-  size_t column = 0;
+  size_t column = 7;  // after "Usage: "
   for (size_t i = 0; i < words.size();) {
     size_t end = words.find(" -", i + 1);
     size_t bracket = words.find(" [", i + 1);
@@ -308,8 +308,8 @@ Colours:
 const char* const reportHelp = R"(
   SOURCE_DATE_EPOCH
          When set to a number of seconds since 1970, a report is dated by it
-         (in UTC) instead of by the clock, so that it can be made again byte for
-         byte.
+         (in UTC) instead of by the clock, so that it can be made again byte
+         for byte.
 )";
 
 const char* const commandStatusHelp = R"(

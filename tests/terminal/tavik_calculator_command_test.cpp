@@ -429,4 +429,27 @@ TEST(TavikCalculatorCommands, ASweepIsTheDesignsOfItsValues) {
   EXPECT_EQ(console::fixedReal(std::stod(rows[6]["spacing_cm"]), 2, 2), "20.32");
 }
 
+// Each command's own help, its usage lines too, fits an 80-column terminal, and says which
+// sign the longitude takes.
+TEST(TavikCalculatorCommands, EachHelpFitsAnEightyColumnTerminal) {
+  for (std::string name :
+       {"sunrise", "sunset", "matching-section", "sunspot-number", "solar-flux", "lcf-frequency",
+        "lcf-inductance", "lcf-capacitance", "open-wire", "quarter-wave-line", "half-wave-line"}) {
+    SCOPED_TRACE(name);
+    Finished help = tavik({name, "--help"});
+    ASSERT_EQ(help.exitStatus, 0) << help.err;
+    EXPECT_TRUE(help.out.starts_with("Usage: tavik " + name + " --")) << help.out;
+    std::istringstream text(help.out);
+    for (std::string line; std::getline(text, line);) {
+      auto columns = std::count_if(line.begin(), line.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xc0) != 0x80;
+      });
+      EXPECT_LE(columns, 79) << line;
+    }
+    if (name.starts_with("sun") && name != "sunspot-number") {
+      EXPECT_NE(help.out.find("WEST positive (east negative)"), std::string::npos) << help.out;
+    }
+  }
+}
+
 }  // namespace
