@@ -112,15 +112,14 @@ void Answered(WriteConsole& con, std::string_view prompt, std::string_view typed
   con.writeLine(typed.substr(0, WriteConsole::lineLimit));
 }
 
-cli::Value given(const Given& g, std::string_view option) {
-  return cli::Value(g.number(option));
-}
-
+// An option echoed: the number read once from its text.
 template <class D>
 cli::Column<D> input(std::string_view key, std::string_view meaning, std::string_view option) {
-  return {key, meaning, [option](const Given& g, const D&) { return given(g, option); }, true};
+  return {key, meaning, [option](const Given& g, const D&) { return cli::Value(g.number(option)); },
+          true};
 }
 
+// A figure as computed: Tavik works in double precision.
 template <class D>
 cli::Column<D> figure(std::string_view key, std::string_view meaning,
                       std::function<double(const D&)> of) {
@@ -269,6 +268,7 @@ json), in ohms.
        .value = "OHM",
        .help = "the source impedance Zo in ohms, above 0",
        .sweeps = true,
+       // On its own: with a load of 1 ohm no source is too large.
        .refuses = refuses([](double ohms) {
          return refusalIn(designMatchingSection({1, ohms}));
        })},
