@@ -123,6 +123,13 @@ TEST(TavikCalculatorCommands, TheFiguresAreTheScreens) {
       {{"sunrise", "--latitude", "70", "--longitude", "0", "--day", "172"},
        "15\n70\n0\n172\n",
        {" No sunrise/sunset exist for data entered!"}},
+      // The ends of each range are taken.
+      {{"sunrise", "--latitude", "-90", "--longitude", "-180", "--day", "365"},
+       "15\n-90\n-180\n365\n",
+       {" No sunrise/sunset exist for data entered!"}},
+      {{"sunrise", "--latitude", "0", "--longitude", "180", "--day", "1"},
+       "15\n0\n180\n1\n",
+       sunTimes},
       {{"matching-section", "--load", "50", "--source", "75"},
        "16\n50\n75\n",
        {" Source <Zo> = {source_ohm:4:2} Ω", " Load   <Zl> = {load_ohm:4:2} Ω",
