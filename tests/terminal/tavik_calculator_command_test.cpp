@@ -75,11 +75,11 @@ std::string shownLine(std::string_view line, const std::map<std::string, std::st
     }
     shown += line.substr(at, open - at);
     size_t close = line.find('}', open);
-    std::istringstream spec(std::string(line.substr(open + 1, close - open - 1)));
+    std::istringstream placeholder(std::string(line.substr(open + 1, close - open - 1)));
     std::string key, width, decimals;
-    std::getline(spec, key, ':');
-    std::getline(spec, width, ':');
-    std::getline(spec, decimals, ':');
+    std::getline(placeholder, key, ':');
+    std::getline(placeholder, width, ':');
+    std::getline(placeholder, decimals, ':');
     std::string value = row.count(key) ? row.at(key) : "?" + key;
     if (width == "hhmm") {
       long minutes = std::stol(value);
