@@ -359,6 +359,9 @@ TEST(TavikCalculatorCommands, RefuseWhatOnlyACommandLineGives) {
       {with(sun, {"--day", "June"}), "--day June: is not a number"},
       {{"lcf-inductance", "--capacitance", "100", "--frequency", "1e309"},
        "--frequency 1e309: is too large a number"},
+      // A sweep's values are read as the questions read them, beyond a float's range too.
+      {{"lcf-inductance", "--capacitance", "100", "--frequency", "1e305:1e306:9e305"},
+       "--frequency 1e+305: is too small for the figures to fit a number"},
       {{"lcf-inductance", "--capacitance", "100", "--frequency", "7 kHz"},
        "--frequency 7 kHz: is not a number"},
       {{"open-wire"}, "--impedance: is required"},
