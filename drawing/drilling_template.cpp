@@ -29,8 +29,8 @@ constexpr double widestBoomDrawn = 40;  // a thicker boom is drawn this wide, an
 constexpr double rowHeight = 24;        // an element template strip
 
 constexpr double frameLine = 0.3, markLine = 0.3;
-constexpr Font titleFont{5, true}, headerFont{3.5, false}, labelFont{3, false},
-    nameFont{3.2, true}, smallFont{2.5, false};
+constexpr Font titleFont{5, true}, headerFont{3.5, false}, labelFont{3, false}, nameFont{3.2, true},
+    smallFont{2.5, false};
 
 std::string fixed(double value, int decimals = 2) {
   char text[64];
@@ -75,8 +75,11 @@ void scaleBar(cairo_t* cr, PageSize page) {
   pen::colour(cr, pen::scaleBlue);
   pen::filledBox(cr, left, top, scaleBarLength, scaleBarHeight);
   pen::colour(cr, pen::ink);
-  for (double at : {left, left + scaleBarLength})
-    pen::line(cr, at, top - 1.5, at, top + scaleBarHeight + 1.5, 0.15);
+  // End ticks above and below the bar, not across it, to leave its length as it is.
+  for (double at : {left, left + scaleBarLength}) {
+    pen::line(cr, at, top - 1.5, at, top, 0.15);
+    pen::line(cr, at, top + scaleBarHeight, at, top + scaleBarHeight + 1.5, 0.15);
+  }
   pen::text(cr, left + scaleBarLength / 2, top + scaleBarHeight + 5, "100 mm", labelFont,
             Align::Centre);
   pen::text(cr, left + scaleBarLength + 6, top + scaleBarHeight - 0.3,
@@ -107,8 +110,7 @@ void joins(cairo_t* cr, const StripFrame& f, const Strip& s, std::span<const dou
   if (s.number > 1) {
     for (double y : markRows) registrationMark(cr, f.left + stripOverlapMm / 2, y, 2);
     pen::text(cr, f.left + 1, f.bottom - 5, "cut here, lay", smallFont);
-    pen::text(cr, f.left + 1, f.bottom - 2, "on strip " + std::to_string(s.number - 1),
-              smallFont);
+    pen::text(cr, f.left + 1, f.bottom - 2, "on strip " + std::to_string(s.number - 1), smallFont);
   }
   if (s.number < s.count) {
     for (double y : markRows) registrationMark(cr, f.left + step + stripOverlapMm / 2, y, 2);
@@ -199,8 +201,7 @@ void boomPage(cairo_t* cr, const DrillingTemplate& figures, const PlacedStrip& p
   scaleBar(cr, page);
 }
 
-void elementRow(cairo_t* cr, const TemplateElement& e, const PlacedStrip& placed,
-                PageSize page) {
+void elementRow(cairo_t* cr, const TemplateElement& e, const PlacedStrip& placed, PageSize page) {
   const Strip& s = placed.strip;
   const double top = placed.axisMm - 8;
   StripFrame f{placed.leftMm, top, top + rowHeight - 6, stripLength(page)};
@@ -230,8 +231,9 @@ void elementRow(cairo_t* cr, const TemplateElement& e, const PlacedStrip& placed
     pen::line(cr, x, axis - 5, x, axis + 5, markLine);
     if (&mark == &points[1]) pen::line(cr, x - 3, axis, x + 3, axis, markLine);
     pen::colour(cr, pen::ink);
-    Align align = &mark == &points[0] ? Align::Left : &mark == &points[2] ? Align::Right
-                                                                           : Align::Centre;
+    Align align = &mark == &points[0]   ? Align::Left
+                  : &mark == &points[2] ? Align::Right
+                                        : Align::Centre;
     pen::text(cr, x, axis + 8.5, mark.label, smallFont, align);
   }
 }

@@ -18,7 +18,7 @@ struct TemplateElement {
 };
 
 struct DrillingTemplate {
-  std::string title;  // what the design is, on every page: "432.00 MHz Yagi, 10 elements"
+  std::string title;          // what the design is, on every page: "432.00 MHz Yagi, 10 elements"
   double boomLengthMm = 0;    // as cut, end to end
   double boomDiameterMm = 0;  // outside
   std::vector<TemplateElement> elements;  // in order along the boom
@@ -62,8 +62,8 @@ struct PlacedStrip {
 struct TemplateLayout {
   PageSize page;
   int pages;
-  std::vector<PlacedStrip> boom;      // one a page
-  std::vector<PlacedStrip> elements;  // several a page, after the boom's pages
+  std::vector<PlacedStrip> boom;         // one a page
+  std::vector<PlacedStrip> elements;     // several a page, after the boom's pages
   double scaleBarLeftMm, scaleBarTopMm;  // on every page; 100 mm long
 };
 

@@ -91,9 +91,9 @@ bool measureInMm(std::string& svg, PageSize whole, PageSize firstPage, std::stri
     svg.replace(from, close - from, text);
     end = svg.find('>', root);
   }
-  std::string head = "\n<title>" + xmlEscaped(title) + "</title>\n<style>@page { size: " +
-                     mm(firstPage.widthMm) + " " + mm(firstPage.heightMm) +
-                     "; margin: 0 }</style>";
+  std::string head = "\n<title>" + xmlEscaped(title) +
+                     "</title>\n<style>@page { size: " + mm(firstPage.widthMm) + " " +
+                     mm(firstPage.heightMm) + "; margin: 0 }</style>";
   svg.insert(end + 1, head);
   return true;
 }
@@ -149,16 +149,15 @@ std::optional<std::string> renderSvg(const Document& document, const Sink& sink)
   return sink(svg) ? std::nullopt : failure(CAIRO_STATUS_WRITE_ERROR);
 }
 
-std::optional<std::string> renderPng(const Document& document, const Sink& sink,
-                                     double dotsPerMm) {
+std::optional<std::string> renderPng(const Document& document, const Sink& sink, double dotsPerMm) {
   const PageSize whole = stackedSize(document);
   const double width = std::ceil(whole.widthMm * dotsPerMm);
   const double height = std::ceil(whole.heightMm * dotsPerMm);
   constexpr double largest = 32767;  // cairo's image limit, each way
   if (!(width >= 1 && height >= 1 && width <= largest && height <= largest))
     return std::string("the drawing is too large for one PNG picture");
-  cairo_surface_t* surface = cairo_image_surface_create(
-      CAIRO_FORMAT_RGB24, static_cast<int>(width), static_cast<int>(height));
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(width),
+                                                        static_cast<int>(height));
   cairo_t* cr = cairo_create(surface);
   cairo_set_source_rgb(cr, 1, 1, 1);
   cairo_paint(cr);

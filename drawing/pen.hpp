@@ -20,8 +20,7 @@ inline constexpr Colour scaleBlue{0, 0, 1};
 
 void colour(cairo_t* cr, Colour c);
 void line(cairo_t* cr, double x0, double y0, double x1, double y1, double width);
-void dashedLine(cairo_t* cr, double x0, double y0, double x1, double y1, double width,
-                double dash);
+void dashedLine(cairo_t* cr, double x0, double y0, double x1, double y1, double width, double dash);
 void box(cairo_t* cr, double x, double y, double width, double height, double lineWidth);
 void filledBox(cairo_t* cr, double x, double y, double width, double height);
 

@@ -67,8 +67,14 @@ std::pair<double, double> rangeOf(std::span<const Point> points, Value value) {
 
 PlotPanel panelAt(Viewport v, PageSize page, std::pair<double, double> x,
                   std::pair<double, double> y) {
-  return {v.x0 * page.widthMm, (1 - v.y1) * page.heightMm, (v.x1 - v.x0) * page.widthMm,
-          (v.y1 - v.y0) * page.heightMm, x.first, x.second, y.first, y.second};
+  return {v.x0 * page.widthMm,
+          (1 - v.y1) * page.heightMm,
+          (v.x1 - v.x0) * page.widthMm,
+          (v.y1 - v.y0) * page.heightMm,
+          x.first,
+          x.second,
+          y.first,
+          y.second};
 }
 
 // One PLplot stream drawing on a cairo context for as long as it lives; the stream that was
@@ -109,8 +115,7 @@ void plotTitle(cairo_t* cr, const std::string& title) {
 }
 
 // A panel's grid, frame, ticks and numbers (PLplot's choice of them) and its axis titles.
-void axesOf(Viewport v, const PlotPanel& p, const std::string& xTitle,
-            const std::string& yTitle) {
+void axesOf(Viewport v, const PlotPanel& p, const std::string& xTitle, const std::string& yTitle) {
   plvpor(v.x0, v.x1, v.y0, v.y1);
   plwind(p.xMin, p.xMax, p.yMin, p.yMax);
   plcol0(grid);
@@ -138,7 +143,8 @@ std::string fixed(double value, int decimals) {
 
 std::string sweptTitle(const Sweep& sweep) {
   std::string title = sweep.swept;
-  if (!title.empty()) title[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(title[0])));
+  if (!title.empty())
+    title[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(title[0])));
   return sweep.unit.empty() ? title : title + " (" + sweep.unit + ")";
 }
 
@@ -171,8 +177,7 @@ void polarPanel(const PatternCut& cut, const PolarPanel& p, int index, int count
   plwidth(0.5);
   for (double ring = 0.25; ring <= 1.0001; ring += ringStepDb / polarRangeDb)
     plarc(0, 0, ring, ring, 0, 360, 0, false);
-  for (int a = 0; a < 360; a += 30)
-    pljoin(0, 0, std::sin(radians(a)), std::cos(radians(a)));
+  for (int a = 0; a < 360; a += 30) pljoin(0, 0, std::sin(radians(a)), std::cos(radians(a)));
   plcol0(axes);
   plschr(0, 0.75);
   for (int a = 0; a < 360; a += 30) {
@@ -231,8 +236,8 @@ std::optional<HalfPowerPoints> halfPowerPoints(const PatternCut& cut) {
   const size_t n = cut.gainDbi.size();
   if (n < 2 || cut.angleDeg.size() != n) return std::nullopt;
   const bool closed = closedCut(cut);
-  const size_t top = static_cast<size_t>(
-      std::max_element(cut.gainDbi.begin(), cut.gainDbi.end()) - cut.gainDbi.begin());
+  const size_t top = static_cast<size_t>(std::max_element(cut.gainDbi.begin(), cut.gainDbi.end()) -
+                                         cut.gainDbi.begin());
   const double level = cut.gainDbi[top] - 3;
   // Walks from the maximum one way (+1 or -1) to where the gain first falls below the
   // level; the angle there, interpolated in dB, unwrapped from the maximum's.
@@ -334,8 +339,7 @@ std::vector<PolarPanel> patternPanels(std::span<const PatternCut> cuts) {
   return panels;
 }
 
-std::vector<PlotPanel> frequencyPanels(std::span<const FrequencyPoint> points,
-                                       double designMhz) {
+std::vector<PlotPanel> frequencyPanels(std::span<const FrequencyPoint> points, double designMhz) {
   auto x = rangeOf(points, [](const FrequencyPoint& p) { return p.mhz; });
   x = {std::min(x.first, designMhz), std::max(x.second, designMhz)};
   auto swr = rangeOf(points, [](const FrequencyPoint& p) { return p.swr; });
@@ -359,8 +363,7 @@ Document sweepPlot(const Sweep& sweep) {
                               }
                               axesOf(upperPanel, panels[0], sweptTitle(sweep), "Gain (dBd)");
                               curve(x, gain, firstData);
-                              axesOf(lowerPanel, panels[1], sweptTitle(sweep),
-                                     "Boom length (m)");
+                              axesOf(lowerPanel, panels[1], sweptTitle(sweep), "Boom length (m)");
                               curve(x, boom, secondData);
                             }});
   return document;
@@ -391,35 +394,35 @@ Document frequencyPlot(const std::string& title, std::span<const FrequencyPoint>
   std::vector<FrequencyPoint> copy(points.begin(), points.end());
   const std::vector<PlotPanel> panels = frequencyPanels(points, designMhz);
   Document document{title, {}};
-  document.pages.push_back(
-      {twoPanelPage.mm(), [title, copy, panels, designMhz](cairo_t* cr) {
-         plotTitle(cr, title);
-         PlotStream stream(cr, twoPanelPage);
-         std::vector<double> x, swr, gain;
-         for (const FrequencyPoint& p : copy) {
-           x.push_back(p.mhz);
-           swr.push_back(p.swr);
-           gain.push_back(p.gainDbi);
-         }
-         const std::string design = "design " + fixed(designMhz, 2) + " MHz";
-         const std::pair<Viewport, std::vector<double>*> rows[] = {{upperPanel, &swr},
-                                                                   {lowerPanel, &gain}};
-         const char* titles[] = {"SWR", "Gain (dBi)"};
-         for (int i = 0; i < 2; ++i) {
-           const PlotPanel& p = panels[static_cast<size_t>(i)];
-           axesOf(rows[i].first, p, "Frequency (MHz)", titles[i]);
-           plcol0(designMark);
-           pllsty(2);
-           pljoin(designMhz, p.yMin, designMhz, p.yMax);
-           pllsty(1);
-           // SWR is least near the design frequency and gain most: the label goes where
-           // the curve usually is not.
-           double labelY = i == 0 ? p.yMax - (p.yMax - p.yMin) * 0.08
-                                  : p.yMin + (p.yMax - p.yMin) * 0.05;
-           plptex(designMhz + (p.xMax - p.xMin) * 0.01, labelY, 1, 0, 0, design.c_str());
-           curve(x, *rows[i].second, i == 0 ? firstData : secondData);
-         }
-       }});
+  document.pages.push_back({twoPanelPage.mm(), [title, copy, panels, designMhz](cairo_t* cr) {
+                              plotTitle(cr, title);
+                              PlotStream stream(cr, twoPanelPage);
+                              std::vector<double> x, swr, gain;
+                              for (const FrequencyPoint& p : copy) {
+                                x.push_back(p.mhz);
+                                swr.push_back(p.swr);
+                                gain.push_back(p.gainDbi);
+                              }
+                              const std::string design = "design " + fixed(designMhz, 2) + " MHz";
+                              const std::pair<Viewport, std::vector<double>*> rows[] = {
+                                  {upperPanel, &swr}, {lowerPanel, &gain}};
+                              const char* titles[] = {"SWR", "Gain (dBi)"};
+                              for (int i = 0; i < 2; ++i) {
+                                const PlotPanel& p = panels[static_cast<size_t>(i)];
+                                axesOf(rows[i].first, p, "Frequency (MHz)", titles[i]);
+                                plcol0(designMark);
+                                pllsty(2);
+                                pljoin(designMhz, p.yMin, designMhz, p.yMax);
+                                pllsty(1);
+                                // SWR is least near the design frequency and gain most: the label
+                                // goes where the curve usually is not.
+                                double labelY = i == 0 ? p.yMax - (p.yMax - p.yMin) * 0.08
+                                                       : p.yMin + (p.yMax - p.yMin) * 0.05;
+                                plptex(designMhz + (p.xMax - p.xMin) * 0.01, labelY, 1, 0, 0,
+                                       design.c_str());
+                                curve(x, *rows[i].second, i == 0 ? firstData : secondData);
+                              }
+                            }});
   return document;
 }
 

@@ -37,7 +37,12 @@ build_suite() {
 # that either after the other builds only what changed.
 SUITE_BUILD_FLAGS=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUITE_WERROR=ON)
 
-BUILD_PACKAGES=(cmake ninja-build g++ libncurses-dev)
-TEST_PACKAGES=(libgtest-dev tmux locales groff-base dpkg-dev file lintian clang-format)
+# cairo draws the pictures and PLplot the plots' axes on it, through its cairo driver; the
+# pictures' text is set in DejaVu Sans.
+BUILD_PACKAGES=(cmake ninja-build g++ libncurses-dev pkg-config libcairo2-dev libplplot-dev
+  plplot-driver-cairo fonts-dejavu-core)
+# poppler-utils and chromium measure the drawings as printed.
+TEST_PACKAGES=(libgtest-dev tmux locales groff-base dpkg-dev file lintian clang-format
+  poppler-utils chromium)
 FUZZ_PACKAGES=(clang libclang-rt-dev)
 BENCH_PACKAGES=(valgrind)  # the output benchmark counts instructions under callgrind
