@@ -41,8 +41,8 @@ SUITE_BUILD_FLAGS=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUITE_WERROR=ON)
 # pictures' text is set in DejaVu Sans.
 BUILD_PACKAGES=(cmake ninja-build g++ libncurses-dev pkg-config libcairo2-dev libplplot-dev
   plplot-driver-cairo fonts-dejavu-core)
-# poppler-utils and chromium measure the drawings as printed.
+# poppler-utils and chromium measure the drawings as printed; xmllint reads their SVG.
 TEST_PACKAGES=(libgtest-dev tmux locales groff-base dpkg-dev file lintian clang-format
-  poppler-utils chromium)
+  poppler-utils chromium libxml2-utils)
 FUZZ_PACKAGES=(clang libclang-rt-dev)
 BENCH_PACKAGES=(valgrind)  # the output benchmark counts instructions under callgrind
