@@ -169,7 +169,9 @@ void boomPage(cairo_t* cr, const DrillingTemplate& figures, const PlacedStrip& p
                             ? "boom outline not to scale: the boom is " +
                                   mmText(figures.boomDiameterMm) + " in diameter"
                             : "boom outline to scale, " + mmText(figures.boomDiameterMm);
-  pen::text(cr, f.left + f.length - 2, axis + half + 15, outline, smallFont, Align::Right);
+  // Clear of the overlap at the end, where the next strip lies.
+  pen::text(cr, f.left + f.length - stripOverlapMm - 2, axis + half + 15, outline, smallFont,
+            Align::Right);
 
   // A ruler under the boom: every 10 mm, numbered every 100 mm from the boom end.
   for (double at = std::ceil(std::max(s.fromMm, 0.0) / 10) * 10;
