@@ -58,7 +58,7 @@ std::optional<std::string> sheetFault(const CuttingSheet& sheet);
 // of ten) at which the whole antenna fits the paper; the page is portrait.
 double sheetScale(const CuttingSheet& sheet, Paper paper);
 
-// The sheet must have no fault.
+// For a sheet without a fault; std::invalid_argument with the fault for any other.
 Document cuttingSheet(const CuttingSheet& sheet, Paper paper);
 
 }  // namespace drawing

@@ -67,7 +67,8 @@ struct TemplateLayout {
   double scaleBarLeftMm, scaleBarTopMm;  // on every page; 100 mm long
 };
 
-// The figures must have no fault (templateFault).
+// For figures without a fault (templateFault); drillingTemplate throws std::invalid_argument
+// with the fault for any other.
 TemplateLayout templateLayout(const DrillingTemplate& figures, const TemplateOptions& options);
 Document drillingTemplate(const DrillingTemplate& figures, const TemplateOptions& options);
 

@@ -42,6 +42,12 @@ constexpr int palette[][3] = {
 
 constexpr pen::Font titleFont{5, true};
 
+// Without its cairo driver PLplot would end the whole program at its first call.
+void requirePlots() {
+  if (!plotsAvailable())
+    throw std::runtime_error("PLplot cannot draw on cairo here: plplot-driver-cairo is missing");
+}
+
 bool finite(double value) {
   return std::isfinite(value);
 }
@@ -350,6 +356,7 @@ std::vector<PlotPanel> frequencyPanels(std::span<const FrequencyPoint> points, d
 
 Document sweepPlot(const Sweep& sweep) {
   if (std::optional<std::string> fault = sweepFault(sweep)) throw std::invalid_argument(*fault);
+  requirePlots();
   const std::vector<PlotPanel> panels = sweepPanels(sweep);
   Document document{sweep.title, {}};
   document.pages.push_back({twoPanelPage.mm(), [sweep, panels](cairo_t* cr) {
@@ -371,6 +378,7 @@ Document sweepPlot(const Sweep& sweep) {
 
 Document patternPlot(const std::string& title, std::span<const PatternCut> cuts) {
   if (std::optional<std::string> fault = patternFault(cuts)) throw std::invalid_argument(*fault);
+  requirePlots();
   std::vector<PatternCut> copy(cuts.begin(), cuts.end());
   const std::vector<PolarPanel> panels = patternPanels(cuts);
   const int count = static_cast<int>(copy.size());
@@ -391,6 +399,7 @@ Document frequencyPlot(const std::string& title, std::span<const FrequencyPoint>
   if (std::optional<std::string> fault = frequencyFault(points))
     throw std::invalid_argument(*fault);
   if (!finite(designMhz)) throw std::invalid_argument("the design frequency is not a number");
+  requirePlots();
   std::vector<FrequencyPoint> copy(points.begin(), points.end());
   const std::vector<PlotPanel> panels = frequencyPanels(points, designMhz);
   Document document{title, {}};

@@ -69,6 +69,9 @@ std::vector<PlotPanel> sweepPanels(const Sweep& sweep);
 std::vector<PolarPanel> patternPanels(std::span<const PatternCut> cuts);
 std::vector<PlotPanel> frequencyPanels(std::span<const FrequencyPoint> points, double designMhz);
 
+// Each throws std::invalid_argument for figures with a fault, std::runtime_error where PLplot
+// cannot draw on cairo (plotsAvailable). PLplot keeps one state for the process: draw plots
+// from one thread at a time.
 Document sweepPlot(const Sweep& sweep);
 Document patternPlot(const std::string& title, std::span<const PatternCut> cuts);
 Document frequencyPlot(const std::string& title, std::span<const FrequencyPoint> points,

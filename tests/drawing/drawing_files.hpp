@@ -75,9 +75,10 @@ struct Pixels {
 
 inline Pixels readPpm(const std::filesystem::path& path) {
   std::string data = readFile(path);
+  const std::string head = data.substr(0, 64);  // the header, not the megabytes after it
   std::smatch header;
   Pixels pixels;
-  if (!std::regex_search(data, header, std::regex("^P6\\s+(\\d+)\\s+(\\d+)\\s+255\\s"))) {
+  if (!std::regex_search(head, header, std::regex("^P6\\s+(\\d+)\\s+(\\d+)\\s+255\\s"))) {
     ADD_FAILURE() << "not a PPM: " << path;
     return pixels;
   }
