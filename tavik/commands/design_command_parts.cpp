@@ -68,8 +68,7 @@ std::string pagesText(std::initializer_list<PageWriter> pages) {
     PageHost host;
     console::WriteConsole con(page, host);
     write(con);
-    if (!text.empty()) text += "\n";
-    text += rowsAbove(page);
+    text += "\n" + rowsAbove(page);
   }
   return text;
 }

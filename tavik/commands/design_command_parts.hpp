@@ -46,8 +46,9 @@ std::variant<D, cli::Refusal> madeOf(Designed<D> designed) {
   return std::get<D>(std::move(designed));
 }
 
-// The pages a screen shows of a design, one after the other as the screen's rows without the
-// blank rows around them, a blank line between two pages; what asks for Enter is left out.
+// The pages a screen shows of a design, one after the other, each as the blank row that
+// begins every Tavik page and then its rows up to the last that is not blank; what asks for
+// Enter is left out, so that a sweep's reports follow one another as pages do.
 using PageWriter = std::function<void(console::WriteConsole&)>;
 std::string pagesText(std::initializer_list<PageWriter> pages);
 void emitPages(const console::Emit& emit, std::initializer_list<PageWriter> pages);

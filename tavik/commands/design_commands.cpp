@@ -194,7 +194,7 @@ option but --format.
                               "the element spacing that gave the best results",
                               [](const D&) { return 0.17; }));
   c.rows = cli::designRow<D>(std::move(columns));
-  c.examples = {"", "--format csv", "--format json"};
+  c.examples = {"--format report", "--format csv", "--format json"};
   return cli::entry("tavik", std::move(c));
 }
 

@@ -30,7 +30,8 @@ std::vector<std::string> split(const std::string& text, char separator) {
   return parts;
 }
 
-// The rows of a page without the closing prompt and the blank rows around them.
+// The rows of a page without the closing prompt and the blank rows around them: the blank
+// first row of the rhombic's page has scrolled away under its prompt.
 std::string pageRows(std::vector<std::string> page) {
   while (!page.empty() && page.back().empty()) page.pop_back();
   if (!page.empty()) page.pop_back();  // "<enter> for ..."
@@ -323,7 +324,7 @@ TEST(TavikCommands, GiveTheFiguresAndRefusalsOfTheirScreens) {
 
     std::string shownPages;
     for (const std::vector<std::string>& page : pages)
-      if (endsWithPrompt(page)) shownPages += (shownPages.empty() ? "" : "\n") + pageRows(page);
+      if (endsWithPrompt(page)) shownPages += "\n" + pageRows(page);
     Finished report = tavik(c.args);
     EXPECT_EQ(report.exitStatus, 0) << report.err;
     EXPECT_EQ(report.err, "");
