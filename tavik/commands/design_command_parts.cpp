@@ -61,7 +61,7 @@ cli::Refusal commandRefusal(const Refusal& refusal) {
   return {std::string(optionFor(refusal.answer)), why};
 }
 
-std::string pagesText(std::initializer_list<PageWriter> pages) {
+void emitPages(const console::Emit& emit, std::initializer_list<PageWriter> pages) {
   std::string text;
   for (const PageWriter& write : pages) {
     console::Screen page;
@@ -70,11 +70,7 @@ std::string pagesText(std::initializer_list<PageWriter> pages) {
     write(con);
     text += "\n" + rowsAbove(page);
   }
-  return text;
-}
-
-void emitPages(const console::Emit& emit, std::initializer_list<PageWriter> pages) {
-  emit(pagesText(pages));
+  emit(text);
 }
 
 }  // namespace tavik

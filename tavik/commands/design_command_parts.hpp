@@ -5,6 +5,7 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -39,6 +40,13 @@ std::function<std::string(double)> refusing(Check refusal) {
   };
 }
 
+// The check of a sweep's designs where the options' own refusals are all the design's: each
+// value is refused as it is read, and no design need be made twice.
+inline std::optional<std::pair<size_t, cli::Refusal>> refusedByTheOptions(
+    std::span<const cli::Given>) {
+  return std::nullopt;
+}
+
 // A design as the command line makes it: the design, or the refusal of its first answer.
 template <class D>
 std::variant<D, cli::Refusal> madeOf(Designed<D> designed) {
@@ -50,7 +58,6 @@ std::variant<D, cli::Refusal> madeOf(Designed<D> designed) {
 // begins every Tavik page and then its rows up to the last that is not blank; what asks for
 // Enter is left out, so that a sweep's reports follow one another as pages do.
 using PageWriter = std::function<void(console::WriteConsole&)>;
-std::string pagesText(std::initializer_list<PageWriter> pages);
 void emitPages(const console::Emit& emit, std::initializer_list<PageWriter> pages);
 
 // Tavik's metres are feet over 3.28, as every page shows them.

@@ -135,10 +135,7 @@ wavelength: its page with the drawing and the page of its design parameters
 )";
   c.options = {frequencyOption()};
   c.design = [](const Given& g) { return madeOf(designWireYagi(g.number("frequency"))); };
-  // Its option refuses what the design would.
-  c.checkAll = [](std::span<const Given>) {
-    return std::optional<std::pair<size_t, cli::Refusal>>();
-  };
+  c.checkAll = refusedByTheOptions;
   c.report = [](const Given&, const D& d, const console::Emit& emit) {
     emitPages(emit, {[&](WriteConsole& con) { WireYagiPage(con, d); }, WireYagiNotesPage});
   };
@@ -266,10 +263,7 @@ fixed figures (csv, json), lengths in feet and in metres.
   c.design = [](const Given& g) {
     return madeOf(designLinearLoadedVertical(g.number("frequency")));
   };
-  // Its option refuses what the design would.
-  c.checkAll = [](std::span<const Given>) {
-    return std::optional<std::pair<size_t, cli::Refusal>>();
-  };
+  c.checkAll = refusedByTheOptions;
   c.report = [](const Given&, const D& d, const console::Emit& emit) {
     emitPages(emit, {[&](WriteConsole& con) { VerticalPage(con, d); }, VerticalNotesPage});
   };

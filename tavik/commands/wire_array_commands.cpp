@@ -129,15 +129,16 @@ cli::CommandEntry wireArrayCommand(const WireArrayCommand& spec) {
   c.design = [array](const cli::Given& g) {
     return madeOf(designWireArray(array, g.number("frequency")));
   };
-  // The frequency is all a wire array asks, and its option refuses what the design would.
-  c.checkAll = [](std::span<const cli::Given>) {
-    return std::optional<std::pair<size_t, cli::Refusal>>();
-  };
+  // The frequency is all a wire array asks.
+  c.checkAll = refusedByTheOptions;
   c.report = [](const cli::Given&, const WireArrayDesign& d, const console::Emit& emit) {
     PageWriter page = [&](console::WriteConsole& con) { WireArrayPage(con, d); };
-    if (!hasContinuationPage(d.array)) return emitPages(emit, {page});
-    emitPages(emit,
-              {page, [&](console::WriteConsole& con) { WireArrayContinuationPage(con, d.array); }});
+    if (hasContinuationPage(d.array))
+      emitPages(emit, {page, [&](console::WriteConsole& con) {
+                         WireArrayContinuationPage(con, d.array);
+                       }});
+    else
+      emitPages(emit, {page});
   };
   using D = WireArrayDesign;
   std::vector<cli::Column<D>> columns = {
