@@ -78,9 +78,9 @@ feet and in metres.
 )",
      collinear},
     {WireArrayName::LazyH, "lazy-h", "the W8JK or Lazy H",
-     R"(The W8JK or Lazy H, two dipoles one above the other with a crossed phasing line:
-its page with the drawing and the notes (report), or every length (csv, json)
-in feet and in metres.
+     R"(The W8JK or Lazy H, two dipoles one above the other with a crossed phasing
+line: its page with the drawing and the notes (report), or every length (csv,
+json) in feet and in metres.
 )",
      lazyH},
     {WireArrayName::ZlSpecial, "zl-special", "the ZL-Special (HB9CV)",
@@ -101,9 +101,9 @@ and the notes (report), or every length (csv, json) in feet and in metres.
 )",
      bruce},
     {WireArrayName::SterbaCurtain, "sterba", "the Sterba curtain",
-     R"(The Sterba curtain, a closed loop of collinear and parallel half waves: its page
-with the drawing and the notes (report), or every length (csv, json) in feet
-and in metres.
+     R"(The Sterba curtain, a closed loop of collinear and parallel half waves: its
+page with the drawing and the notes (report), or every length (csv, json) in
+feet and in metres.
 )",
      sterba},
     {WireArrayName::DipoleCurtain, "dipole-curtain", "the 2 x 2 dipole curtain",

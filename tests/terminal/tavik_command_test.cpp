@@ -403,6 +403,30 @@ TEST(TavikCommands, SweepARowForEachFrequency) {
   }
 }
 
+// Each design of the menu, 0 to 13, has a command whose help is its own: its usage first,
+// every option with its unit, every line within 79 columns.
+TEST(TavikCommands, EachHasItsOwnHelp) {
+  ASSERT_EQ(cases().size(), 14u);
+  for (const Case& c : cases()) {
+    const std::string& name = c.args[0];
+    SCOPED_TRACE(name);
+    Finished help = tavik({name, "--help"});
+    EXPECT_EQ(help.exitStatus, 0);
+    EXPECT_TRUE(help.out.starts_with("Usage: tavik " + name + " ")) << help.out;
+    for (const std::string& line : split(help.out, '\n')) {
+      size_t columns = std::count_if(line.begin(), line.end(), [](char byte) {
+        return (static_cast<unsigned char>(byte) & 0xc0) != 0x80;
+      });
+      EXPECT_LE(columns, 79u) << line;
+    }
+    for (const std::string& arg : c.args)
+      if (arg.starts_with("--")) {
+        std::string unit = arg == "--wave-angle" ? " DEGREES" : " MHZ";
+        EXPECT_NE(help.out.find("\n  " + arg + unit + "\n"), std::string::npos) << arg;
+      }
+  }
+}
+
 // What the screens cannot refuse because they ask again: refused as a whole, before anything
 // is written, at the first design that is wrong.
 TEST(TavikCommands, RefuseASweepAtItsFirstWrongDesign) {
