@@ -1,7 +1,12 @@
+// The log-periodic Yagi, the two wire Yagis, the rhombic and the vertical from the command
+// line; the nine wire arrays are made from their table in wire_array_commands.cpp.
 #include "tavik/commands/design_commands.hpp"
 
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "tavik/commands/design_command_parts.hpp"
