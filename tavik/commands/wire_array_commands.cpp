@@ -119,13 +119,13 @@ metres.
      quad},
 };
 
-cli::CommandEntry wireArrayCommand(const WireArrayCommand& spec) {
+cli::CommandEntry wireArrayCommand(const WireArrayCommand& made) {
   cli::Command<WireArrayDesign> c;
-  c.name = spec.name;
-  c.summary = spec.summary;
-  c.about = spec.about;
+  c.name = made.name;
+  c.summary = made.summary;
+  c.about = made.about;
   c.options = {frequencyOption()};
-  WireArrayName array = spec.array;
+  WireArrayName array = made.array;
   c.design = [array](const cli::Given& g) {
     return madeOf(designWireArray(array, g.number("frequency")));
   };
@@ -144,8 +144,8 @@ cli::CommandEntry wireArrayCommand(const WireArrayCommand& spec) {
   std::vector<cli::Column<D>> columns = {
       echoed<D>("frequency_mhz", "the design frequency, as given", "frequency")};
   addWavelength(columns);
-  for (size_t i = 0; i < spec.lengths.size(); ++i) {
-    const LengthKeys& l = spec.lengths[i];
+  for (size_t i = 0; i < made.lengths.size(); ++i) {
+    const LengthKeys& l = made.lengths[i];
     addLength<D>(columns, l.feet, l.metres, l.meaning, [i](const D& d) { return d.lengths[i]; });
   }
   c.rows = cli::designRow<D>(std::move(columns));
