@@ -213,7 +213,7 @@ so small that they would not fit a number is refused.
   c.options = {
       frequencyOption(),
       {.name = "wave-angle",
-       .value = "DEGREES",
+       .value = "DEG",
        .help = "the wave angle, above 0 and at most 90 degrees",
        .sweeps = true,
        .refuses = refusing([](double degrees) -> std::optional<Refusal> {

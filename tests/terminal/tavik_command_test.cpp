@@ -421,7 +421,7 @@ TEST(TavikCommands, EachHasItsOwnHelp) {
     }
     for (const std::string& arg : c.args)
       if (arg.starts_with("--")) {
-        std::string unit = arg == "--wave-angle" ? " DEGREES" : " MHZ";
+        std::string unit = arg == "--wave-angle" ? " DEG" : " MHZ";
         EXPECT_NE(help.out.find("\n  " + arg + unit + "\n"), std::string::npos) << arg;
       }
   }
