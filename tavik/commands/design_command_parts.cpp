@@ -6,6 +6,7 @@
 #include "console/format/format.hpp"
 #include "console/input/host.hpp"
 #include "console/screen/screen.hpp"
+#include "tavik/commands/typed_number.hpp"
 #include "tavik/refusal_words.hpp"
 
 namespace tavik {
@@ -42,7 +43,8 @@ cli::Option frequencyOption() {
           .value = "MHZ",
           .help = "the design frequency, above 0 and below 30 MHz",
           .sweeps = true,
-          .refuses = refusing([](double mhz) { return frequencyRefusal(mhz); })};
+          .refuses = refusing([](double mhz) { return frequencyRefusal(mhz); }),
+          .reads = readTypedNumber};
 }
 
 std::string_view optionFor(Answer answer) {

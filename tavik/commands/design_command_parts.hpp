@@ -23,7 +23,8 @@ namespace cli = console::cli;
 // The nine wire arrays, in the order of the menu.
 std::vector<cli::CommandEntry> wireArrayCommands();
 
-// The design frequency as EnterDesignFrequency takes it: above 0 and below 30 MHz.
+// The design frequency as EnterDesignFrequency takes it: above 0 and below 30 MHz. Every
+// number option of the designs is read as Tavik's questions read a number (readTypedNumber).
 cli::Option frequencyOption();
 
 // The option that gives an answer, and the refusal of that answer in words. A highest

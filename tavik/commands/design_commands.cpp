@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tavik/commands/design_command_parts.hpp"
+#include "tavik/commands/typed_number.hpp"
 #include "tavik/designs/log_periodic.hpp"
 #include "tavik/designs/log_periodic_page.hpp"
 #include "tavik/designs/rhombic.hpp"
@@ -44,7 +45,8 @@ its lowest.
        .value = "MHZ",
        .help = "the lowest frequency of the band, above 0 and below 30 MHz",
        .sweeps = true,
-       .refuses = refusing([](double mhz) { return lowestFrequencyRefusal(mhz); })},
+       .refuses = refusing([](double mhz) { return lowestFrequencyRefusal(mhz); }),
+       .reads = readTypedNumber},
       {.name = "high",
        .value = "MHZ",
        .help = "the highest frequency of the band, above --low and below 30 MHz",
@@ -52,7 +54,8 @@ its lowest.
        .refuses = refusing([](double mhz) -> std::optional<Refusal> {
          if (!(mhz < 30)) return Refusal{Answer::HighestFrequency, Fault::AboveLimit};
          return std::nullopt;
-       })},
+       }),
+       .reads = readTypedNumber},
   };
   c.design = [](const Given& g) {
     return madeOf(designLogPeriodic({g.number("low"), g.number("high")}));
@@ -220,7 +223,8 @@ so small that they would not fit a number is refused.
          if (!(degrees > 0)) return Refusal{Answer::WaveAngle, Fault::BelowLimit};
          if (!(degrees <= 90)) return Refusal{Answer::WaveAngle, Fault::AboveLimit};
          return std::nullopt;
-       })},
+       }),
+       .reads = readTypedNumber},
   };
   c.design = [](const Given& g) {
     return madeOf(designRhombic({g.number("frequency"), g.number("wave-angle")}));
