@@ -707,7 +707,19 @@ std::optional<int> commandLine(int argc, const char* const* argv, const Program&
     return refusedLine(program.name, "format", format,
                        "is not written onto a terminal: give --output FILE, or send standard "
                        "output to a file or a pipe");
-  return chosen->run(designs, sweep, toStandardOutput);
+  // The first design goes out at once, so that a pipe has it while the rest are worked out;
+  // after it the standard library's buffer gathers the designs into whole blocks.
+  bool flushed = false;
+  int status = chosen->run(designs, sweep, [&flushed](std::string_view text) {
+    if (!flushed) {
+      toStandardOutput(text);
+      flushed = true;
+    } else if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) {
+      throw OutputLost{errno};
+    }
+  });
+  if (std::fflush(stdout) != 0) throw OutputLost{errno};
+  return status;
 }
 
 int failed(std::string_view program, const std::string& why) {
