@@ -9,47 +9,80 @@
 
 namespace nurik {
 
-using console::CommandResult;
+namespace cli = console::cli;
+using cli::Given;
 
-CommandResult jPoleCommand(const console::Arguments& args) {
-  constexpr std::string_view program = "nurik";
-  std::optional<console::OutputFormat> format = console::outputFormat(args);
-  if (!format)
-    return console::refused(program, console::optionGiven("format", args.options.at("format")),
-                            "is not report, csv or json");
-  auto given = args.options.find("frequency");
-  if (given == args.options.end()) return console::refused(program, "--frequency", "is required");
-  std::string what = console::optionGiven("frequency", given->second);
-  JPoleAnswers answers;
-  if (std::string why = console::readNumber(given->second, answers.frequency); !why.empty())
-    return console::refused(program, what, why);
-  std::variant<JPoleDesign, JPoleRefusal> outcome = designJPole(answers);
-  if (const JPoleRefusal* refusal = std::get_if<JPoleRefusal>(&outcome))
-    return console::refused(program, what, reasonFor(*refusal));
-  const JPoleDesign& design = std::get<JPoleDesign>(outcome);
+namespace {
 
-  const JPoleDimensions &j = design.computed, &pvc = design.inPvc;
-  console::Figures f;
-  f.add("frequency_mhz", design.frequency)
-      .add("wavelength_in", j.wavelength)
-      .add("quarter_wave_in", j.quarterWave)
-      .add("radiator_in", j.radiator)
-      .add("tap_distance_in", j.tapDistance)
-      .add("gap_in", j.gap)
-      .add("pvc_quarter_wave_in", pvc.quarterWave)
-      .add("pvc_radiator_in", pvc.radiator)
-      .add("pvc_tap_distance_in", pvc.tapDistance)
-      .add("pvc_gap_in", pvc.gap);
-  switch (*format) {
-    case console::OutputFormat::Report: {
-      console::TextTarget page(console::TextTarget::Ends::Trimmed);
-      JPoleTable(page, design);
-      return {0, page.text(), ""};
-    }
-    case console::OutputFormat::Csv: return {0, f.csv(), ""};
-    case console::OutputFormat::Json: break;
-  }
-  return {0, f.json().text(2) + "\n", ""};
+constexpr float mmPerInch = 25.4f;
+
+// A length of the table in inches and in millimetres, as computed.
+using Length = float JPoleDimensions::*;
+struct LengthColumn {
+  std::string_view inches, mm, meaning;
+  Length length;
+};
+constexpr LengthColumn lengths[] = {
+    {"wavelength_in", "wavelength_mm", "the wavelength in free space",
+     &JPoleDimensions::wavelength},
+    {"quarter_wave_in", "quarter_wave_mm", "Q, the quarter-wave matching section",
+     &JPoleDimensions::quarterWave},
+    {"radiator_in", "radiator_mm", "R, the radiator", &JPoleDimensions::radiator},
+    {"tap_distance_in", "tap_distance_mm", "T, the feed line's tap from the bottom",
+     &JPoleDimensions::tapDistance},
+    {"gap_in", "gap_mm", "G, the gap between the section and the radiator", &JPoleDimensions::gap},
+};
+constexpr LengthColumn pvcLengths[] = {
+    {"pvc_quarter_wave_in", "pvc_quarter_wave_mm", "Q inside a PVC tube",
+     &JPoleDimensions::quarterWave},
+    {"pvc_radiator_in", "pvc_radiator_mm", "R inside a PVC tube", &JPoleDimensions::radiator},
+    {"pvc_tap_distance_in", "pvc_tap_distance_mm", "T inside a PVC tube",
+     &JPoleDimensions::tapDistance},
+    {"pvc_gap_in", "pvc_gap_mm", "G inside a PVC tube", &JPoleDimensions::gap},
+};
+
+}  // namespace
+
+cli::CommandEntry jPoleCommand() {
+  cli::Command<JPoleDesign> c;
+  c.summary = "the J-pole of 300-ohm twin-lead";
+  c.about = R"(The J-pole of 300-ohm twin-lead: the page's table with its PVC row (report), or
+every length (csv, json), in inches and in millimetres.
+)";
+  // The question takes any number; a frequency of 0 or below gives no antenna to build.
+  c.options = {{.name = "frequency",
+                .value = "MHZ",
+                .help = "the design frequency in MHz, above 0",
+                .sweeps = true,
+                .refuses = [](double f) { return f > 0 ? std::string() : "is not above 0 MHz"; }}};
+  c.design = [](const Given& g) -> std::variant<JPoleDesign, cli::Refusal> {
+    auto outcome = designJPole({static_cast<float>(g.number("frequency"))});
+    if (const JPoleRefusal* refused = std::get_if<JPoleRefusal>(&outcome))
+      return cli::Refusal{"frequency", std::string(reasonFor(*refused))};
+    return std::get<JPoleDesign>(outcome);
+  };
+  c.report = [](const Given&, const JPoleDesign& design, const console::Emit& emit) {
+    console::TextTarget page(console::TextTarget::Ends::Trimmed);
+    JPoleTable(page, design);
+    emit(page.text());
+  };
+  using Column = cli::Column<JPoleDesign>;
+  std::vector<Column> columns = {
+      {"frequency_mhz", "the design frequency, as given",
+       [](const Given& g, const JPoleDesign&) { return cli::Value(g.number("frequency")); }, true}};
+  auto add = [&columns](const LengthColumn& l, bool pvc) {
+    Length length = l.length;
+    auto of = [pvc, length](const JPoleDesign& d) { return (pvc ? d.inPvc : d.computed).*length; };
+    columns.push_back({l.inches, l.meaning,
+                       [of](const Given&, const JPoleDesign& d) { return cli::Value(of(d)); }});
+    columns.push_back({l.mm, l.meaning, [of](const Given&, const JPoleDesign& d) {
+                         return cli::Value(of(d) * mmPerInch);
+                       }});
+  };
+  for (const LengthColumn& l : lengths) add(l, false);
+  for (const LengthColumn& l : pvcLengths) add(l, true);
+  c.rows = cli::designRow<JPoleDesign>(std::move(columns));
+  return cli::entry("nurik", std::move(c));
 }
 
 }  // namespace nurik

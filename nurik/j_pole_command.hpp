@@ -1,14 +1,11 @@
 // "nurik --frequency MHZ": the J-pole from the command line, as the page's table, one CSV row
-// or JSON.
+// or JSON, a design for each value of a sweep.
 #pragma once
 
-#include "console/cli/design_output.hpp"
-#include "console/cli/options.hpp"
+#include "console/cli/command.hpp"
 
 namespace nurik {
 
-inline constexpr console::OptionRule jPoleOptions[] = {{"frequency", true}, {"format", true}};
-
-console::CommandResult jPoleCommand(const console::Arguments& args);
+console::cli::CommandEntry jPoleCommand();
 
 }  // namespace nurik

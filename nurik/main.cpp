@@ -1,41 +1,11 @@
-#include "console/cli/options.hpp"
+#include "console/cli/command.hpp"
 #include "console/dialects/print_console.hpp"
 #include "console/host/program.hpp"
-#include "nurik/j_pole_command.hpp"
+#include "nurik/command_line.hpp"
 #include "nurik/nurik.hpp"
 
-namespace {
-
-constexpr console::ProgramInfo info{
-    .name = "nurik",
-    .about = R"(Designs the J-pole made of 300-ohm twin-lead: from the design frequency in MHz
-it gives the quarter-wave section, the radiator, the tap distance and the gap
-in inches, as computed and reduced for an antenna inside a PVC tube.
-
-Both questions take a typed answer ended by Enter: the frequency, then R to
-restart or M to end (in either case).
-)",
-    .options = nurik::jPoleOptions,
-    .usage = R"(       nurik --frequency MHZ [--format report|csv|json]
-)",
-    .designHelp = R"(
-The design from the command line (no page is shown; the result goes to
-standard output):
-  --frequency MHZ
-         the page's table with its PVC row (--format report, the default), a
-         header and one row of every figure (csv), or every figure (json). A
-         frequency without dimensions (0) is refused with one line on standard
-         error and status 2.
-)",
-};
-
-}  // namespace
-
 int main(int argc, char** argv) {
-  if (std::optional<int> status =
-          console::handleCommandLine(argc, argv, info, [](const console::Arguments& args) {
-            return console::finishCommand(nurik::jPoleCommand(args));
-          }))
+  if (std::optional<int> status = console::cli::runCommandLine(argc, argv, nurik::commandLine()))
     return *status;
   // NURIK keeps its soft-key line on row 25; its text area is rows 1 to 24.
   return console::runProgram("nurik", 24, [](console::Screen& screen, console::Host& host) {

@@ -1,46 +1,11 @@
-#include "console/cli/options.hpp"
+#include "console/cli/command.hpp"
 #include "console/dialects/print_console.hpp"
 #include "console/host/program.hpp"
+#include "orva/command_line.hpp"
 #include "orva/orva.hpp"
-#include "orva/vee_command.hpp"
-
-namespace {
-
-constexpr console::ProgramInfo info{
-    .name = "orva",
-    .about = R"(Designs the inverted-vee dipole: from the frequency (1.8 to 450 MHz) and the
-height of the feed point (1 to 1000 ft) it gives the total wire length and the
-length of each leg in feet and inches, and the approximate feed-point impedance
-and VSWR. The results can be printed, with a drawing, on LPT1:, LPT2:, COM1:
-or COM2:.
-
-Each question on the page takes a typed number ended by Enter; one out of range
-sounds the bell and is asked again. While a printer fails,
-"Please Check Printer" waits for a single key without Enter: any key retries,
-Esc gives up the printout.
-)",
-    .prints = true,
-    .options = orva::veeOptions,
-    .usage = R"(       orva --frequency MHZ --height FT [--format report|csv|json]
-)",
-    .designHelp = R"(
-The design from the command line (no page is shown; the result goes to
-standard output):
-  --frequency MHZ --height FT
-         the printed page with its drawing (--format report, the default), a
-         header and one row of every figure (csv), or every figure (json). A
-         value out of the questions' ranges is refused with one line on
-         standard error and status 2.
-)",
-};
-
-}  // namespace
 
 int main(int argc, char** argv) {
-  if (std::optional<int> status =
-          console::handleCommandLine(argc, argv, info, [](const console::Arguments& args) {
-            return console::finishCommand(orva::veeCommand(args));
-          }))
+  if (std::optional<int> status = console::cli::runCommandLine(argc, argv, orva::commandLine()))
     return *status;
   // ORVA keeps its soft-key line on row 25; its text area is rows 1 to 24.
   return console::runProgram("orva", 24, [](console::Screen& screen, console::Host& host) {

@@ -1,7 +1,7 @@
 #include "orva/vee_command.hpp"
 
+#include <optional>
 #include <string>
-#include <string_view>
 #include <variant>
 
 #include "console/screen/text_target.hpp"
@@ -10,73 +10,92 @@
 
 namespace orva {
 
-using console::CommandResult;
+namespace cli = console::cli;
+using cli::Given;
 
 namespace {
 
-constexpr std::string_view program = "orva";
+// Figures worked out from the answers are single precision, as all of the design's are.
+constexpr float metresPerFoot = 0.3048f;
 
-// The option of each answer, in the order the questions ask them (that of VeeAnswer).
-struct AnswerOption {
-  VeeAnswer answer;
-  std::string_view option;
-  float VeeAnswers::*value;
-};
-constexpr AnswerOption answerOptions[] = {
-    {VeeAnswer::Frequency, "frequency", &VeeAnswers::frequency},
-    {VeeAnswer::Height, "height", &VeeAnswers::height},
-};
-
-// "orva: --height 0.5: is not from 1 to 1000 ft"
-CommandResult refusal(const console::Arguments& args, const VeeRefusal& refused) {
-  std::string_view option = answerOptions[static_cast<size_t>(refused.answer)].option;
-  return console::refused(program, console::optionGiven(option, args.options.find(option)->second),
-                          reasonFor(refused));
+cli::Refusal refusal(const VeeRefusal& refused) {
+  return {refused.answer == VeeAnswer::Frequency ? "frequency" : "height",
+          std::string(reasonFor(refused))};
 }
 
 }  // namespace
 
-CommandResult veeCommand(const console::Arguments& args) {
-  std::optional<console::OutputFormat> format = console::outputFormat(args);
-  if (!format)
-    return console::refused(program, console::optionGiven("format", args.options.at("format")),
-                            "is not report, csv or json");
-  VeeAnswers answers;
-  for (const AnswerOption& a : answerOptions) {
-    auto given = args.options.find(a.option);
-    if (given == args.options.end())
-      return console::refused(program, "--" + std::string(a.option), "is required");
-    if (std::string why = console::readNumber(given->second, answers.*a.value); !why.empty())
-      return console::refused(program, console::optionGiven(a.option, given->second), why);
-    // An answer is refused before the next option is read, as its question is before the
-    // next is asked.
-    if (std::optional<VeeFault> fault = faultIn(a.answer, answers.*a.value))
-      return refusal(args, {a.answer, *fault});
-  }
-  std::variant<VeeDesign, VeeRefusal> outcome = designVee(answers);
-  if (const VeeRefusal* refused = std::get_if<VeeRefusal>(&outcome)) return refusal(args, *refused);
-  const VeeDesign& vee = std::get<VeeDesign>(outcome);
-
-  console::Figures f;
-  f.add("frequency_mhz", vee.frequency)
-      .add("height_ft", vee.height)
-      .add("total_length_ft", vee.totalLength)
-      .add("total_length_in", vee.totalInches)
-      .add("leg_length_ft", vee.legLength)
-      .add("leg_length_in", vee.legInches)
-      .add("wavelength_ft", vee.wavelength)
-      .add("impedance_ohm", vee.impedance)
-      .add("vswr", vee.vswr);
-  switch (*format) {
-    case console::OutputFormat::Report: {
-      console::TextTarget paper(console::TextTarget::Ends::AsPrinted);
-      PrintedPage(paper, vee);
-      return {0, paper.text(), ""};
-    }
-    case console::OutputFormat::Csv: return {0, f.csv(), ""};
-    case console::OutputFormat::Json: break;
-  }
-  return {0, f.json().text(2) + "\n", ""};
+cli::CommandEntry veeCommand() {
+  cli::Command<VeeDesign> c;
+  c.summary = "the inverted-vee dipole";
+  c.about = R"(The wire lengths of the inverted vee, its feed-point impedance and VSWR: the
+printed page with its drawing (report), or every figure (csv, json), in feet
+and inches and in metres.
+)";
+  // Each answer's range as its question refuses it.
+  auto refuses = [](VeeAnswer answer) {
+    return [answer](double value) {
+      std::optional<VeeFault> fault = faultIn(answer, static_cast<float>(value));
+      return fault ? std::string(reasonFor({answer, *fault})) : std::string();
+    };
+  };
+  c.options = {
+      {.name = "frequency",
+       .value = "MHZ",
+       .help = "the frequency, 1.8 to 450 MHz",
+       .sweeps = true,
+       .refuses = refuses(VeeAnswer::Frequency)},
+      {.name = "height",
+       .value = "FT",
+       .help = "the height of the feed point, 1 to 1000 ft",
+       .sweeps = true,
+       .refuses = refuses(VeeAnswer::Height)},
+  };
+  c.design = [](const Given& g) -> std::variant<VeeDesign, cli::Refusal> {
+    auto outcome = designVee(
+        {static_cast<float>(g.number("frequency")), static_cast<float>(g.number("height"))});
+    if (const VeeRefusal* refused = std::get_if<VeeRefusal>(&outcome)) return refusal(*refused);
+    return std::get<VeeDesign>(outcome);
+  };
+  c.report = [](const Given&, const VeeDesign& vee, const console::Emit& emit) {
+    console::TextTarget paper(console::TextTarget::Ends::AsPrinted);
+    PrintedPage(paper, vee);
+    emit(paper.text());
+  };
+  using Column = cli::Column<VeeDesign>;
+  auto metres = [](float feet) { return cli::Value(feet * metresPerFoot); };
+  c.rows = cli::designRow<VeeDesign>({
+      Column{"frequency_mhz", "the frequency, as given",
+             [](const Given& g, const VeeDesign&) { return cli::Value(g.number("frequency")); },
+             true},
+      Column{"height_ft", "the height of the feed point, as given",
+             [](const Given& g, const VeeDesign&) { return cli::Value(g.number("height")); }, true},
+      Column{"height_m", "the height of the feed point",
+             [](const Given& g, const VeeDesign&) {
+               return cli::Value(static_cast<float>(g.number("height")) * metresPerFoot);
+             }},
+      Column{"total_length_ft", "the whole wire, to a tenth of a foot",
+             [](const Given&, const VeeDesign& v) { return cli::Value(v.totalLength); }},
+      Column{"total_length_in", "the whole wire, to a tenth of an inch",
+             [](const Given&, const VeeDesign& v) { return cli::Value(v.totalInches); }},
+      Column{"total_length_m", "the whole wire",
+             [metres](const Given&, const VeeDesign& v) { return metres(v.totalLength); }},
+      Column{"leg_length_ft", "each leg, half the wire",
+             [](const Given&, const VeeDesign& v) { return cli::Value(v.legLength); }},
+      Column{"leg_length_in", "each leg",
+             [](const Given&, const VeeDesign& v) { return cli::Value(v.legInches); }},
+      Column{"leg_length_m", "each leg",
+             [metres](const Given&, const VeeDesign& v) { return metres(v.legLength); }},
+      Column{"wavelength_ft", "the wavelength",
+             [](const Given&, const VeeDesign& v) { return cli::Value(v.wavelength); }},
+      Column{"wavelength_m", "the wavelength",
+             [metres](const Given&, const VeeDesign& v) { return metres(v.wavelength); }},
+      Column{"impedance_ohm", "the approximate feed-point impedance",
+             [](const Given&, const VeeDesign& v) { return cli::Value(v.impedance); }},
+      Column{"vswr", "the approximate VSWR, to 1",
+             [](const Given&, const VeeDesign& v) { return cli::Value(v.vswr); }},
+  });
+  return cli::entry("orva", std::move(c));
 }
 
 }  // namespace orva

@@ -1,15 +1,11 @@
 // "orva --frequency MHZ --height FT": the inverted vee from the command line, as its printed
-// page, one CSV row or JSON.
+// page, one CSV row or JSON, a design for each value of a sweep.
 #pragma once
 
-#include "console/cli/design_output.hpp"
-#include "console/cli/options.hpp"
+#include "console/cli/command.hpp"
 
 namespace orva {
 
-inline constexpr console::OptionRule veeOptions[] = {
-    {"frequency", true}, {"height", true}, {"format", true}};
-
-console::CommandResult veeCommand(const console::Arguments& args);
+console::cli::CommandEntry veeCommand();
 
 }  // namespace orva

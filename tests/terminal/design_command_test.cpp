@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -62,6 +63,21 @@ TEST(OrvaCommand, TheReportIsThePrintedPageOfTheSameAnswers) {
   }
 }
 
+// A CSV of a header and rows: each row's fields by their key.
+std::vector<std::map<std::string, std::string>> csvRows(const std::string& csv) {
+  std::istringstream lines(csv);
+  std::string header;
+  std::getline(lines, header);
+  std::vector<std::map<std::string, std::string>> rows;
+  for (std::string line; std::getline(lines, line);) {
+    std::vector<std::string> keys = fields(header), values = fields(line + ",");
+    EXPECT_EQ(values.size(), keys.size()) << line;
+    auto& row = rows.emplace_back();
+    for (size_t i = 0; i < keys.size() && i < values.size(); ++i) row[keys[i]] = values[i];
+  }
+  return rows;
+}
+
 TEST(OrvaCommand, CsvAndJsonHaveTheReportsFigures) {
   Finished report = command("orva", {"--frequency", "14.2", "--height", "35"});
   Finished csv = command("orva", {"--frequency", "14.2", "--height", "35", "--format", "csv"});
@@ -69,29 +85,32 @@ TEST(OrvaCommand, CsvAndJsonHaveTheReportsFigures) {
   ASSERT_EQ(csv.exitStatus, 0) << csv.err;
   ASSERT_EQ(json.exitStatus, 0) << json.err;
   EXPECT_EQ(runPiped({"python3", "-m", "json.tool"}, json.out).exitStatus, 0) << json.out;
-  std::istringstream lines(csv.out);
-  std::string header, row, extra;
-  std::getline(lines, header);
-  std::getline(lines, row);
-  EXPECT_FALSE(std::getline(lines, extra)) << "one row";
-  EXPECT_EQ(header,
-            "frequency_mhz,height_ft,total_length_ft,total_length_in,leg_length_ft,"
-            "leg_length_in,wavelength_ft,impedance_ohm,vswr");
-  std::vector<std::string> f = fields(row);
-  ASSERT_EQ(f.size(), 9u);
+  EXPECT_EQ(csv.out.substr(0, csv.out.find('\n')),
+            "frequency_mhz,height_ft,height_m,total_length_ft,total_length_in,total_length_m,"
+            "leg_length_ft,leg_length_in,leg_length_m,wavelength_ft,wavelength_m,impedance_ohm,"
+            "vswr");
+  std::vector<std::map<std::string, std::string>> rows = csvRows(csv.out);
+  ASSERT_EQ(rows.size(), 1u) << csv.out;
+  std::map<std::string, std::string>& f = rows[0];
   // The report's figures in order: frequency, total ft and in, leg ft and in, ohms, VSWR
   // (then "TO 1", and the note's "90 to 120", "110").
   std::vector<std::string> shown = numbers(report.out);
   ASSERT_GE(shown.size(), 7u) << report.out;
-  const size_t csvColumn[] = {0, 2, 3, 4, 5, 7, 8};
+  const char* const keys[] = {"frequency_mhz", "total_length_ft", "total_length_in",
+                              "leg_length_ft", "leg_length_in",   "impedance_ohm",
+                              "vswr"};
   for (size_t i = 0; i < 7; ++i) {
-    EXPECT_EQ(freeFormatted(f[csvColumn[i]]), shown[i]) << header;
-    std::string key = fields(header)[csvColumn[i]];
-    EXPECT_TRUE(
-        std::regex_search(json.out, std::regex("\"" + key + "\": " + f[csvColumn[i]] + "[,\n]")))
-        << key << json.out;
+    EXPECT_EQ(freeFormatted(f[keys[i]]), shown[i]) << keys[i];
+    EXPECT_TRUE(std::regex_search(
+        json.out, std::regex(std::string("\"") + keys[i] + "\": " + f[keys[i]] + "[,\n]")))
+        << keys[i] << json.out;
   }
-  EXPECT_EQ(f[2] + "/" + f[3] + "/" + f[7] + "/" + f[8], "32.9/394.8/65/1.3");
+  EXPECT_EQ(
+      f["leg_length_ft"] + "/" + f["leg_length_in"] + "/" + f["impedance_ohm"] + "/" + f["vswr"],
+      "16.45/197.4/65/1.3");
+  // The metric figures are the feet's, and the height is the one given.
+  EXPECT_EQ(f["height_ft"] + "/" + f["height_m"] + "/" + f["total_length_m"],
+            "35/10.668/10.027921");
 }
 
 TEST(NurikCommand, TheReportIsThePagesTableAndCsvItsFigures) {
@@ -111,18 +130,24 @@ TEST(NurikCommand, TheReportIsThePagesTableAndCsvItsFigures) {
   EXPECT_EQ(report.out, table);
 
   Finished csv = command("nurik", {"--frequency", "146", "--format", "csv"});
-  std::vector<std::string> row = fields(csv.out.substr(csv.out.find('\n') + 1));
-  ASSERT_EQ(row.size(), 10u) << csv.out;
+  std::vector<std::map<std::string, std::string>> rows = csvRows(csv.out);
+  ASSERT_EQ(rows.size(), 1u) << csv.out;
+  std::map<std::string, std::string>& row = rows[0];
   std::vector<std::string> computed = numbers(page[13]), pvc = numbers(page[18]);
-  EXPECT_EQ(computed, (std::vector<std::string>{freeFormatted(row[0]), freeFormatted(row[2]),
-                                                freeFormatted(row[3]), freeFormatted(row[4]),
-                                                freeFormatted(row[5])}));
-  EXPECT_EQ(pvc, (std::vector<std::string>{freeFormatted(row[0]), freeFormatted(row[6]),
-                                           freeFormatted(row[7]), freeFormatted(row[8]),
-                                           freeFormatted(row[9])}));
+  auto shown = [&row](std::vector<std::string> keys) {
+    std::vector<std::string> figures;
+    for (const std::string& key : keys) figures.push_back(freeFormatted(row[key]));
+    return figures;
+  };
+  EXPECT_EQ(computed, shown({"frequency_mhz", "quarter_wave_in", "radiator_in", "tap_distance_in",
+                             "gap_in"}));
+  EXPECT_EQ(pvc, shown({"frequency_mhz", "pvc_quarter_wave_in", "pvc_radiator_in",
+                        "pvc_tap_distance_in", "pvc_gap_in"}));
+  EXPECT_EQ(row["gap_mm"], "6.35");
   Finished json = command("nurik", {"--frequency", "146", "--format", "json"});
   EXPECT_EQ(runPiped({"python3", "-m", "json.tool"}, json.out).exitStatus, 0) << json.out;
-  EXPECT_NE(json.out.find("\"radiator_in\": " + row[3] + ","), std::string::npos) << json.out;
+  EXPECT_NE(json.out.find("\"radiator_in\": " + row["radiator_in"] + ","), std::string::npos)
+      << json.out;
 }
 
 TEST(DesignCommands, RefuseWhatTheQuestionsRefuse) {
@@ -141,7 +166,10 @@ TEST(DesignCommands, RefuseWhatTheQuestionsRefuse) {
       {"orva", {"--frequency", "7"}, "--height: is required"},
       {"orva", {"--frequency", "7", "--height", "30", "--format", "pdf"}, "--format pdf: is not"},
       {"orva", {"--frequency", "7", "--height", "30", "--elements", "3"}, "unknown option"},
-      {"nurik", {"--frequency", "0"}, "--frequency 0: gives the J-pole no dimensions"},
+      {"nurik", {"--frequency", "0"}, "--frequency 0: is not above 0 MHz"},
+      {"nurik", {"--frequency", "-146"}, "--frequency -146: is not above 0 MHz"},
+      {"nurik", {"--frequency", "140:150:3"}, "--frequency 140:150:3: does not land on its last"},
+      {"orva", {"--frequency", "7:8", "--height", "0:40:10"}, "--height 0: is not from 1 to 1000"},
       {"nurik", {"--frequency", "1e-38"}, "--frequency 1e-38: gives the J-pole no dimensions"},
       {"nurik", {"--frequency", ""}, "--frequency: needs a number"},
       {"nurik", {"--format", "csv"}, "--frequency: is required"},
@@ -165,8 +193,10 @@ TEST(OrvaCommand, RefusesTheFirstAnswerAsAsked) {
     std::string error;
   };
   const Case cases[] = {
-      {{"--frequency", "1.79", "--height", "x"},
+      {{"--frequency", "1.79", "--height", "1001"},
        "orva: --frequency 1.79: is not from 1.8 to 450 MHz\n"},
+      // What is no number at all is refused before any answer is looked at.
+      {{"--frequency", "1.79", "--height", "x"}, "orva: --height x: is not a number\n"},
       {{"--height", "0", "--frequency", "0"}, "orva: --frequency 0: is not from 1.8 to 450 MHz\n"},
       {{"--frequency", "451"}, "orva: --frequency 451: is not from 1.8 to 450 MHz\n"},
       {{"--height", "1e39", "--frequency", "7"}, "orva: --height 1e39: is too large a number\n"},
@@ -340,4 +370,28 @@ TEST(CalculatorCommands, RefuseWhatTheQuestionsRefuse) {
     EXPECT_TRUE(result.err.starts_with("quendral: " + c.error)) << result.err;
     EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
   }
+}
+
+// --output writes what standard output would have had; a refused design makes no file, and a
+// file that cannot be written is one line and status 74.
+TEST(DesignCommands, OutputGoesToTheFileGiven) {
+  TempDir dir;
+  const std::vector<std::string> design = {"--frequency", "7.2:7.3:0.1", "--height",
+                                           "30",          "--format",    "csv"};
+  Finished out = command("orva", design);
+  std::vector<std::string> toFile = design;
+  toFile.insert(toFile.end(), {"--output", (dir / "vee.csv").string()});
+  Finished written = command("orva", toFile);
+  EXPECT_EQ(written.exitStatus, 0) << written.err;
+  EXPECT_EQ(written.out, "");
+  EXPECT_EQ(dir.read("vee.csv"), out.out);
+
+  Finished refused =
+      command("orva", {"--frequency", "7", "--height", "0", "--output", (dir / "no").string()});
+  EXPECT_EQ(refused.exitStatus, 2);
+  EXPECT_EQ(dir.read("no"), std::nullopt);
+
+  Finished lost = command("nurik", {"--frequency", "146", "--output", "/dev/full"});
+  EXPECT_EQ(lost.exitStatus, 74);
+  EXPECT_EQ(lost.err, "nurik: cannot write the design to /dev/full: No space left on device\n");
 }

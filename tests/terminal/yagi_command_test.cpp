@@ -517,7 +517,7 @@ TEST(YagiCommand, HelpNamesTheDesignsOfTheCommandLine) {
        {"quendral yagi --frequency MHZ", "quendral folded-dipole", "quendral t-match",
         "quendral balun", "quendral wavelengths", "first:last[:step]"}},
       {"orva", {"orva --frequency MHZ --height FT"}},
-      {"nurik", {"nurik --frequency MHZ [--format report|csv|json]"}},
+      {"nurik", {"nurik --frequency MHZ [--format FORMAT]"}},
   };
   for (const auto& [program, mentions] : programs) {
     Finished help = runPiped({builtProgram(program).string(), "--help"}, "");

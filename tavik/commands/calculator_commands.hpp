@@ -1,0 +1,12 @@
+// Tavik's station calculators from the command line, one command each.
+#pragma once
+
+#include <vector>
+
+#include "console/cli/command.hpp"
+
+namespace tavik {
+
+std::vector<console::cli::CommandEntry> calculatorCommands();
+
+}  // namespace tavik
