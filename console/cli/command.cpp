@@ -1,5 +1,8 @@
 #include "console/cli/command.hpp"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cerrno>
@@ -37,16 +40,54 @@ const Given::Slot& Given::slot(std::string_view option) const {
   throw std::logic_error("no option --" + std::string(option));
 }
 
-Option formatOption() {
-  return {.name = "format",
-          .value = "FORMAT",
-          .help = "what is written",
-          .kind = OptionKind::Choice,
-          .required = false,
-          .byDefault = "report",
-          .choices = {{"report", "the report as the program prints or shows it", ""},
-                      {"csv", "a header, then a row of figures for each design", ""},
-                      {"json", "an object of every figure (an array of them for a sweep)", ""}}};
+Option formatOption(std::vector<Choice> own) {
+  Option option{
+      .name = "format",
+      .value = "FORMAT",
+      .help = "what is written",
+      .kind = OptionKind::Choice,
+      .required = false,
+      .byDefault = "report",
+      .choices = {{"report", "the report as the program prints or shows it", ""},
+                  {"csv", "a header, then a row of figures for each design", ""},
+                  {"json", "an object of every figure (an array of them for a sweep)", ""}}};
+  option.choices.insert(option.choices.end(), own.begin(), own.end());
+  return option;
+}
+
+Option outputOption() {
+  return {.name = "output",
+          .value = "FILE",
+          .help = "write to FILE (made anew) in place of standard output",
+          .kind = OptionKind::Text,
+          .required = false};
+}
+
+RowWriter::RowWriter(Format format, std::vector<Field> fields, bool array, Emit emit)
+    : format_(format), fields_(std::move(fields)), array_(array), emit_(std::move(emit)) {}
+
+// The text is written into the same storage row after row.
+void RowWriter::write(const Row& row, const std::vector<NestedRows>& nested) {
+  text_.clear();
+  if (format_ == Format::Csv) {
+    if (first_) text_ = csvHeader(fields_);
+    csvRecord(row, text_);
+  } else {
+    text_ = first_ ? (array_ ? "[\n" : "") : ",\n";
+    text_ += jsonObject(fields_, row, nested, array_ ? 1 : 0);
+  }
+  first_ = false;
+  emit_(text_);
+}
+
+void RowWriter::finish() {
+  if (format_ == Format::Csv) {
+    if (first_) emit_(csvHeader(fields_));
+  } else if (first_) {
+    emit_(array_ ? "[]\n" : "{}\n");
+  } else {
+    emit_(array_ ? "\n]\n" : "\n");
+  }
 }
 
 Option tableOption(const std::vector<std::string_view>& tables) {
@@ -202,7 +243,7 @@ std::string commandUsage(const Program& program, const CommandEntry& command) {
   size_t indent =
       7 + program.name.size() + 1 + (command.name.empty() ? 0 : command.name.size() + 1);
   std::string text;
-  size_t column = 0;
+  size_t column = 7;  // after "Usage: "
   for (size_t i = 0; i < words.size();) {
     size_t end = words.find(" -", i + 1);
     size_t bracket = words.find(" [", i + 1);
@@ -419,7 +460,8 @@ void declare(CLI::App& app, const CommandEntry& command, CommandTexts& texts, bo
       added = app.add_flag(name)->disable_flag_override();
     } else {
       added = app.add_option(name, texts.values[i]);
-      if (o.sweeps) added->check(SweepValidator(o.kind == OptionKind::Whole, &texts.refused));
+      if (o.sweeps)
+        added->check(SweepValidator(o.kind == OptionKind::Whole, &texts.refused, o.reads));
     }
     added->multi_option_policy(CLI::MultiOptionPolicy::Throw);
     texts.given.push_back(added);
@@ -448,12 +490,50 @@ std::string readSlot(const Option& option, const std::string& text, Given::Slot&
     case OptionKind::Number:
     case OptionKind::Whole: break;
   }
-  std::string why = readNumber(text, slot.number);
+  std::string why = option.reads ? option.reads(text, slot.number) : readNumber(text, slot.number);
   if (why.empty() && option.kind == OptionKind::Whole &&
       (slot.number != std::floor(slot.number) || std::fabs(slot.number) > 1e15))
     return "is not a whole number";
   return why;
 }
+
+// The file of --output, made when the first text is written (or, for a run that writes
+// nothing, at its end), so that a refused design leaves no file behind.
+class OutputFile {
+ public:
+  explicit OutputFile(std::string path) : path_(std::move(path)) {}
+  OutputFile(const OutputFile&) = delete;
+  OutputFile& operator=(const OutputFile&) = delete;
+  ~OutputFile() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+
+  void write(std::string_view text) {
+    open();
+    while (!text.empty()) {
+      ssize_t written = ::write(fd_, text.data(), text.size());
+      if (written < 0 && errno == EINTR) continue;
+      if (written < 0) throw OutputLost{errno, path_};
+      text.remove_prefix(static_cast<size_t>(written));
+    }
+  }
+  void close() {
+    open();
+    int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0) throw OutputLost{errno, path_};
+  }
+
+ private:
+  void open() {
+    if (fd_ >= 0) return;
+    fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd_ < 0) throw OutputLost{errno, path_};
+  }
+
+  std::string path_;
+  int fd_ = -1;
+};
 
 std::optional<int> commandLine(int argc, const char* const* argv, const Program& program) {
   CLI::App app(std::string(program.name));
@@ -567,7 +647,7 @@ std::optional<int> commandLine(int argc, const char* const* argv, const Program&
     if (slot.present && o.kind == OptionKind::Flag) {
       slot.text = "";
     } else if (slot.present && o.sweeps) {
-      sweep = readSweep(text, o.kind == OptionKind::Whole);
+      sweep = readSweep(text, o.kind == OptionKind::Whole, o.reads);
       if (!sweep.error.empty()) return refusedLine(program.name, o.name, text, sweep.error);
       slot.text = text;
       slot.number = sweep.values.front();
@@ -618,7 +698,33 @@ std::optional<int> commandLine(int argc, const char* const* argv, const Program&
         at[i] = 0;
     }
   }
-  return chosen->run(designs, sweep, toStandardOutput);
+  const Given& first = designs.front();
+  if (first.has("output")) {
+    OutputFile file(first.text("output"));
+    int status = chosen->run(designs, sweep, [&file](std::string_view text) { file.write(text); });
+    if (status == 0) file.close();
+    return status;
+  }
+  // A PDF or PNG written onto the screen would be bytes that the terminal acts on.
+  std::string_view format = first.choiceName("format");
+  if (isatty(STDOUT_FILENO) && std::find(chosen->binaryFormats.begin(), chosen->binaryFormats.end(),
+                                         format) != chosen->binaryFormats.end())
+    return refusedLine(program.name, "format", format,
+                       "is not written onto a terminal: give --output FILE, or send standard "
+                       "output to a file or a pipe");
+  // The first design goes out at once, so that a pipe has it while the rest are worked out;
+  // after it the standard library's buffer gathers the designs into whole blocks.
+  bool flushed = false;
+  int status = chosen->run(designs, sweep, [&flushed](std::string_view text) {
+    if (!flushed) {
+      toStandardOutput(text);
+      flushed = true;
+    } else if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) {
+      throw OutputLost{errno};
+    }
+  });
+  if (std::fflush(stdout) != 0) throw OutputLost{errno};
+  return status;
 }
 
 int failed(std::string_view program, const std::string& why) {
@@ -633,8 +739,9 @@ std::optional<int> runCommandLine(int argc, const char* const* argv, const Progr
   try {
     return commandLine(argc, argv, program);
   } catch (const OutputLost& lost) {
-    std::fprintf(stderr, "%.*s: cannot write the design: %s\n",
-                 static_cast<int>(program.name.size()), program.name.data(),
+    std::string where = lost.where.empty() ? "" : " to " + shownArgument(lost.where);
+    std::fprintf(stderr, "%.*s: cannot write the design%s: %s\n",
+                 static_cast<int>(program.name.size()), program.name.data(), where.c_str(),
                  std::strerror(lost.error));
     return 74;
   } catch (const std::bad_alloc&) {

@@ -18,6 +18,7 @@ bool printableText(std::string_view text);
 // command: OutputLost, with the errno, ends it with status 74.
 struct OutputLost {
   int error;
+  std::string where = {};  // the file, when not standard output
 };
 void toStandardOutput(std::string_view text);
 
