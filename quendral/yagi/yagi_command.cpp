@@ -200,7 +200,6 @@ std::vector<Element> elementsOf(const RunValues& run) {
 }
 
 using Column = cli::Column<RunValues>;
-using ElementColumn = cli::Column<Element>;
 
 // A diameter or thickness as given in the unit chosen, and in the other unit converted once.
 std::pair<Column, Column> givenLength(std::string_view option, std::string_view mmKey,
@@ -216,10 +215,6 @@ std::pair<Column, Column> givenLength(std::string_view option, std::string_view 
     };
   };
   return {Column{mmKey, meaning, of(false), true}, Column{inKey, meaning, of(true), true}};
-}
-
-Value figure(float value) {
-  return Value(value);
 }
 
 }  // namespace
@@ -320,7 +315,7 @@ the design with a warning on standard error.
       givenLength("bushing", "bushing_thickness_mm", "bushing_thickness_in",
                   "the thickness of each shoulder bushing (mounting insulated-through-boom)", true);
   auto of = [](float (*f)(const RunValues&)) {
-    return [f](const Given&, const RunValues& run) { return figure(f(run)); };
+    return [f](const Given&, const RunValues& run) { return Value(f(run)); };
   };
   c.rows = cli::designRow<RunValues>({
       {"frequency_mhz", "the design frequency, as given",

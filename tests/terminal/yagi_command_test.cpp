@@ -607,10 +607,10 @@ TEST(YagiSweep, OneRowPerDesignGainRisingWithTheBoom) {
 TEST(YagiSweep, BothRangesGiveEveryPair) {
   Finished json = sweep({"--frequency", "144:148:0.5", "--elements", "10:12"}, "json");
   ASSERT_EQ(json.exitStatus, 0) << json.err;
-  Json designs = parsed(json.out);
-  ASSERT_TRUE(designs.is_array());
+  Json made = parsed(json.out);
+  ASSERT_TRUE(made.is_array());
   std::vector<std::string> pairs;
-  for (const Json& d : designs)
+  for (const Json& d : made)
     pairs.push_back(d["frequency_mhz"].dump() + "/" + d["elements"].dump());
   ASSERT_EQ(pairs.size(), 27u) << json.out;
   EXPECT_EQ(pairs[0], "144/10");
@@ -658,13 +658,12 @@ TEST(YagiSweep, TheElementTableOfASweep) {
       sweep({"--frequency", "144:146:2", "--elements", "3:4", "--table", "elements"}, "csv");
   ASSERT_EQ(csv.exitStatus, 0) << csv.err;
   std::vector<std::map<std::string, std::string>> rows = csvRows(csv.out);
-  std::vector<std::string> designs;
+  std::vector<std::string> made;
   for (auto& row : rows)
-    designs.push_back(row["frequency_mhz"] + "/" + row["elements"] + "/" + row["element"]);
-  EXPECT_EQ(designs,
-            (std::vector<std::string>{"144/3/1", "144/3/2", "144/3/3", "144/4/1", "144/4/2",
-                                      "144/4/3", "144/4/4", "146/3/1", "146/3/2", "146/3/3",
-                                      "146/4/1", "146/4/2", "146/4/3", "146/4/4"}));
+    made.push_back(row["frequency_mhz"] + "/" + row["elements"] + "/" + row["element"]);
+  EXPECT_EQ(made, (std::vector<std::string>{"144/3/1", "144/3/2", "144/3/3", "144/4/1", "144/4/2",
+                                            "144/4/3", "144/4/4", "146/3/1", "146/3/2", "146/3/3",
+                                            "146/4/1", "146/4/2", "146/4/3", "146/4/4"}));
 }
 
 // Each design is written as it is worked out: the largest sweep of reports never holds its
