@@ -1,0 +1,213 @@
+// A design's NEC-2 model on its command line: --format nec writes the deck, --simulate runs
+// nec2c on the deck of every design of the run (all at once, on all cores) and writes what the
+// engine says of it beside what the design claims. A command gains both with one call to
+// addModelling, giving how its design becomes a deck and which choices the model leaves open.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "console/cli/command.hpp"
+#include "nec/deck.hpp"
+
+namespace nec_cli {
+
+namespace cli = console::cli;
+
+// What a design says of itself that an engine can check; none where it says nothing.
+struct Claims {
+  std::optional<double> gainDbd;
+  std::optional<double> eBeamWidthDeg, hBeamWidthDeg;
+  std::optional<double> impedanceOhm, vswr;
+};
+
+// The frequencies a deck is asked for: a band of +- spanPercent in stepsEachSide steps each
+// side of the design frequency; the design frequency alone for a span of 0.
+struct Band {
+  double spanPercent = 0;
+  int stepsEachSide = 3;
+};
+
+template <class D>
+struct Modelling {
+  // How the deck names the command: "quendral yagi", "orva", "tavik zepp".
+  std::string_view program;
+  // The choices of the model beside the design's own, each with its default in its help.
+  std::vector<cli::Option> options;
+  // Those choices as a simulation echoes them, beside the design's own inputs.
+  std::vector<cli::Column<D>> inputs;
+  // Whether --span applies; a design that has a band of its own (the log-periodic) is swept
+  // over it instead.
+  bool spans = true;
+  // The deck of one design over the band asked, its command line said in a CM line; or why
+  // the design cannot be modelled.
+  std::function<std::variant<nec::Deck, cli::Refusal>(const cli::Given&, const D&, const Band&,
+                                                      const std::string& commandLine)>
+      deck;
+  // The impedance the design is made to be fed from, ohms: the default of --z0.
+  std::function<double(const cli::Given&)> feedOhms;
+  std::function<Claims(const D&)> claims = [](const D&) { return Claims{}; };
+};
+
+// The shared options: --simulate, --span, --steps, --z0, --jobs, --nec-engine, --per-frequency.
+std::vector<cli::Option> runOptions(bool spans);
+// Whether `name` is among `own`.
+bool isModellingOption(std::string_view name, const std::vector<cli::Option>& own);
+
+// One design, ready to simulate.
+struct Prepared {
+  nec::Deck deck;
+  std::string commandLine;  // that of this design alone
+  std::string label;        // names it in a fault line: its swept options
+  cli::Row inputs;          // the design's inputs, then the model's
+  Claims claims;
+  double z0 = 50;
+};
+
+struct RunSettings {
+  std::string_view program;        // for the lines on standard error: "quendral"
+  std::vector<cli::Field> inputs;  // the keys of Prepared::inputs
+  cli::Format format = cli::Format::Report;
+  bool sweep = false;
+  bool perFrequency = false;
+  std::optional<std::string> engine;  // --nec-engine
+  unsigned jobs = 0;
+};
+
+// Runs the engine on every design's deck and writes the figures: the exit status (0; 69 with
+// no engine; 3 when the engine failed on a design, whose line names it). A terminating signal
+// stops every engine and ends the program by that signal.
+int simulate(std::span<const Prepared> designs, const RunSettings& settings,
+             const console::Emit& emit);
+
+// The fields of a simulation's rows after the inputs, and of its table of frequencies.
+const std::vector<cli::Field>& figureFields();
+const std::vector<cli::Field>& frequencyFields();
+
+// A design's command line as the options give it, with `extra` after them.
+std::string commandLineOf(std::string_view program, const std::vector<cli::Option>& options,
+                          const cli::Given& given, std::string_view extra);
+// The swept options of a design: "--frequency 146 --elements 12"; empty when none sweeps.
+std::string sweptOf(const std::vector<cli::Option>& options, const cli::Given& given);
+
+// Says why on standard error and gives the status.
+int refuse(std::string_view program, const cli::Given& given, const cli::Refusal& refusal);
+
+// Adds --format nec, --simulate and the model's options to a command.
+template <class D>
+void addModelling(cli::Command<D>& c, Modelling<D> m) {
+  struct Shared {
+    Modelling<D> m;
+    std::vector<cli::Option> options;  // the command's, the model's among them
+    std::vector<cli::Option> own;      // the model's and the engine's alone
+    std::function<std::variant<D, cli::Refusal>(const cli::Given&)> design;
+    cli::Table<D> rows;
+    std::string_view programName;  // "quendral"
+  };
+  auto shared = std::make_shared<Shared>();
+  shared->own = std::move(m.options);
+  for (cli::Option& o : runOptions(m.spans)) shared->own.push_back(std::move(o));
+  c.options.insert(c.options.end(), shared->own.begin(), shared->own.end());
+  shared->programName = m.program.substr(0, m.program.find(' '));
+  shared->options = c.options;
+  shared->design = c.design;
+  shared->rows = c.rows;
+  shared->m = std::move(m);
+
+  auto bandOf = [shared](const cli::Given& g, bool simulating) {
+    Band band;
+    band.spanPercent = g.has("span") ? g.number("span") : simulating ? 3 : 0;
+    if (g.has("steps")) band.stepsEachSide = static_cast<int>(g.whole("steps"));
+    return band;
+  };
+  auto deckOf = [shared, bandOf](const cli::Given& g, const D& d,
+                                 bool simulating) -> std::variant<nec::Deck, cli::Refusal> {
+    std::string line = commandLineOf(shared->m.program, shared->options, g,
+                                     simulating ? "--simulate" : "--format nec");
+    return shared->m.deck(g, d, bandOf(g, simulating), line);
+  };
+
+  c.formats.push_back(
+      {"nec", "the NEC-2 card deck of the design's model, for nec2c and the NEC-2 programs", false,
+       [deckOf](const cli::Given& g, const D& d, const console::Emit& emit) {
+         auto deck = deckOf(g, d, false);
+         if (const nec::Deck* made = std::get_if<nec::Deck>(&deck)) emit(nec::cardText(*made));
+       }});
+
+  c.runAll = [shared, deckOf](std::span<const cli::Given> designs, bool sweep,
+                              const console::Emit& emit) -> std::optional<int> {
+    const cli::Given& first = designs.front();
+    std::string_view program = shared->programName;
+    bool nec = first.choiceName("format") == "nec";
+    bool simulating = first.has("simulate");
+    if (!nec && !simulating) {
+      for (const cli::Option& o : shared->options)
+        if (o.name != "simulate" && isModellingOption(o.name, shared->own) && first.has(o.name))
+          return refuse(program, first,
+                        {std::string(o.name), "is only for --format nec and --simulate"});
+      return std::nullopt;
+    }
+    if (nec && simulating)
+      return refuse(program, first,
+                    {"simulate", "writes a report, csv or json; --format nec writes the deck"});
+    if (first.has("per-frequency") && (nec || first.choiceName("format") != "csv"))
+      return refuse(program, first, {"per-frequency", "is only for --simulate --format csv"});
+    if (nec)
+      for (std::string_view engineOnly : {"z0", "jobs", "nec-engine"})
+        if (first.has(engineOnly))
+          return refuse(program, first, {std::string(engineOnly), "is only for --simulate"});
+
+    std::vector<Prepared> prepared;
+    prepared.reserve(designs.size());
+    for (const cli::Given& g : designs) {
+      auto made = shared->design(g);
+      if (const cli::Refusal* refused = std::get_if<cli::Refusal>(&made))
+        return refuse(program, g, *refused);
+      const D& d = std::get<D>(made);
+      auto deck = deckOf(g, d, simulating);
+      if (const cli::Refusal* refused = std::get_if<cli::Refusal>(&deck))
+        return refuse(program, g, *refused);
+      Prepared p;
+      p.deck = std::get<nec::Deck>(std::move(deck));
+      if (simulating) {
+        std::vector<cli::Row> own;
+        shared->rows.rows(g, d, own);
+        for (size_t i = 0; i < shared->rows.fields.size(); ++i)
+          if (shared->rows.inputs[i]) p.inputs.push_back(own.front()[i]);
+        for (const cli::Column<D>& column : shared->m.inputs) p.inputs.push_back(column.of(g, d));
+        p.commandLine = commandLineOf(shared->m.program, shared->options, g, "--simulate");
+        p.label = std::string(shared->m.program);
+        if (std::string swept = sweptOf(shared->options, g); !swept.empty()) p.label += " " + swept;
+        p.claims = shared->m.claims(d);
+        p.z0 = g.has("z0") ? g.number("z0") : shared->m.feedOhms(g);
+      }
+      prepared.push_back(std::move(p));
+    }
+    if (nec) {
+      for (const Prepared& p : prepared) emit(nec::cardText(p.deck));
+      return 0;
+    }
+    RunSettings settings;
+    settings.program = program;
+    for (size_t i = 0; i < shared->rows.fields.size(); ++i)
+      if (shared->rows.inputs[i]) settings.inputs.push_back(shared->rows.fields[i]);
+    for (const cli::Column<D>& column : shared->m.inputs)
+      settings.inputs.push_back({column.key, column.meaning});
+    settings.format = static_cast<cli::Format>(first.choice("format"));
+    settings.sweep = sweep;
+    settings.perFrequency = first.has("per-frequency");
+    if (first.has("nec-engine")) settings.engine = first.text("nec-engine");
+    if (first.has("jobs")) settings.jobs = static_cast<unsigned>(first.whole("jobs"));
+    return simulate(prepared, settings, emit);
+  };
+}
+
+}  // namespace nec_cli
