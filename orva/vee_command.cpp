@@ -6,6 +6,7 @@
 
 #include "console/screen/text_target.hpp"
 #include "orva/vee_design.hpp"
+#include "orva/vee_modelling.hpp"
 #include "orva/vee_page.hpp"
 
 namespace orva {
@@ -95,6 +96,7 @@ and inches and in metres.
       Column{"vswr", "the approximate VSWR, to 1",
              [](const Given&, const VeeDesign& v) { return cli::Value(v.vswr); }},
   });
+  addModelling(c);
   return cli::entry("orva", std::move(c));
 }
 

@@ -253,6 +253,26 @@ std::vector<cli::Option> runOptions(bool spans) {
   return options;
 }
 
+cli::Option groundOption() {
+  return {.name = "ground",
+          .value = "GROUND",
+          .help = "the ground under the model; average by default",
+          .kind = cli::OptionKind::Choice,
+          .required = false,
+          .choices = {
+              {"free", "free space, no ground", ""},
+              {"perfect", "a perfectly conducting ground", ""},
+              {"average", "relative permittivity 13, 0.005 S/m: pastoral land, heavy clay", ""},
+              {"poor", "relative permittivity 5, 0.001 S/m: dry, sandy or rocky soil", ""},
+              {"good", "relative permittivity 20, 0.0303 S/m: rich, moist pastoral soil", ""},
+          }};
+}
+
+nec::Ground groundOf(const cli::Given& given) {
+  if (!given.has("ground")) return nec::Ground::Average;
+  return nec::groundNamed(given.choiceName("ground")).value_or(nec::Ground::Average);
+}
+
 bool isModellingOption(std::string_view name, const std::vector<cli::Option>& own) {
   for (const cli::Option& o : own)
     if (o.name == name) return true;

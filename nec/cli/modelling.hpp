@@ -39,7 +39,7 @@ struct Band {
 template <class D>
 struct Modelling {
   // How the deck names the command: "quendral yagi", "orva", "tavik zepp".
-  std::string_view program;
+  std::string program;
   // The choices of the model beside the design's own, each with its default in its help.
   std::vector<cli::Option> options;
   // Those choices as a simulation echoes them, beside the design's own inputs.
@@ -59,6 +59,18 @@ struct Modelling {
 
 // The shared options: --simulate, --span, --steps, --z0, --jobs, --nec-engine, --per-frequency.
 std::vector<cli::Option> runOptions(bool spans);
+// --ground: free, perfect, average (the default), poor or good.
+cli::Option groundOption();
+nec::Ground groundOf(const cli::Given& given);
+template <class D>
+cli::Column<D> groundColumn() {
+  return {"ground", "the ground under the model: free, perfect, average, poor or good",
+          [](const cli::Given& g, const D&) {
+            return cli::Value(std::string(nec::nameOf(groundOf(g))));
+          },
+          true};
+}
+
 // Whether `name` is among `own`.
 bool isModellingOption(std::string_view name, const std::vector<cli::Option>& own);
 
@@ -116,11 +128,12 @@ void addModelling(cli::Command<D>& c, Modelling<D> m) {
   shared->own = std::move(m.options);
   for (cli::Option& o : runOptions(m.spans)) shared->own.push_back(std::move(o));
   c.options.insert(c.options.end(), shared->own.begin(), shared->own.end());
-  shared->programName = m.program.substr(0, m.program.find(' '));
   shared->options = c.options;
   shared->design = c.design;
   shared->rows = c.rows;
   shared->m = std::move(m);
+  std::string_view whole = shared->m.program;
+  shared->programName = whole.substr(0, whole.find(' '));
 
   auto bandOf = [shared](const cli::Given& g, bool simulating) {
     Band band;

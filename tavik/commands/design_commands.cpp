@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tavik/commands/design_command_parts.hpp"
+#include "tavik/commands/design_modelling.hpp"
 #include "tavik/commands/typed_number.hpp"
 #include "tavik/designs/log_periodic.hpp"
 #include "tavik/designs/log_periodic_page.hpp"
@@ -129,6 +130,7 @@ its lowest.
   c.rows = cli::designRow<D>(std::move(columns));
   c.examples = {"--low 14 --high 21.45", "--low 14 --high 21.45 --format json",
                 "--low 7:14:0.5 --high 29.7 --format csv"};
+  addModelling(c);
   return cli::entry("tavik", std::move(c));
 }
 
@@ -161,6 +163,7 @@ wavelength: its page with the drawing and the page of its design parameters
   c.rows = cli::designRow<D>(std::move(columns));
   c.examples = {"--frequency 14.2", "--frequency 28.4 --format json",
                 "--frequency 14:14.35:0.05 --format csv"};
+  addModelling(c);
   return cli::entry("tavik", std::move(c));
 }
 
@@ -256,6 +259,7 @@ so small that they would not fit a number is refused.
   c.examples = {"--frequency 14.2 --wave-angle 20",
                 "--frequency 14.2 --wave-angle 90 --format json",
                 "--frequency 14.2 --wave-angle 5:30:5 --format csv"};
+  addModelling(c);
   return cli::entry("tavik", std::move(c));
 }
 

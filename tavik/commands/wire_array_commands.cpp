@@ -6,6 +6,7 @@
 
 #include "tavik/commands/design_command_parts.hpp"
 #include "tavik/commands/design_commands.hpp"
+#include "tavik/commands/design_modelling.hpp"
 #include "tavik/designs/wire_array.hpp"
 #include "tavik/designs/wire_array_page.hpp"
 
@@ -151,6 +152,7 @@ cli::CommandEntry wireArrayCommand(const WireArrayCommand& made) {
   c.rows = cli::designRow<D>(std::move(columns));
   c.examples = {"--frequency 14.2", "--frequency 14.2 --format json",
                 "--frequency 14:14.35:0.05 --format csv"};
+  addModelling(c, made.array, made.name);
   return cli::entry("tavik", std::move(c));
 }
 
