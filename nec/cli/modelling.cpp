@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -310,6 +311,21 @@ std::string sweptOf(const std::vector<cli::Option>& options, const cli::Given& g
   return line.empty() ? line : line.substr(1);
 }
 
+std::string_view withModellingHelp(std::string_view about) {
+  static std::deque<std::string> kept;
+  return kept.emplace_back(std::string(about) + R"(
+--format nec writes the design's NEC-2 card deck; its CM lines say what was
+designed, by which command line and with which modelling choices. --simulate
+runs nec2c (the Debian package nec2c) on the deck of every design of the run,
+as many at once as --jobs, and writes the engine's figures beside the design's
+own claims, with a row for each frequency of the band (json: frequency_table;
+csv: --per-frequency). The status is 3 when the engine failed on a design (one
+line on standard error names the design and the fault, and its figures are
+left out) and 69 when there is no engine; Ctrl-C or SIGTERM ends every engine
+and removes its files, and the program then ends by that signal.
+)");
+}
+
 int refuse(std::string_view program, const cli::Given& given, const cli::Refusal& refusal) {
   say(cli::refusalLine(program, given, refusal));
   return refusal.status;
@@ -404,8 +420,9 @@ int simulate(std::span<const Prepared> designs, const RunSettings& settings,
   const std::vector<cli::Field>& own = settings.perFrequency ? frequencyFields() : figureFields();
   fields.insert(fields.end(), own.begin(), own.end());
   bool array = settings.sweep || settings.perFrequency;
+  // Made at the first design that has figures: when the engine failed on all, nothing is
+  // written.
   std::optional<cli::RowWriter> writer;
-  if (settings.format != cli::Format::Report) writer.emplace(settings.format, fields, array, emit);
   bool firstReport = true;
   for (size_t i = 0; i < designs.size(); ++i) {
     const Prepared& p = designs[i];
@@ -423,6 +440,7 @@ int simulate(std::span<const Prepared> designs, const RunSettings& settings,
       firstReport = false;
       continue;
     }
+    if (!writer) writer.emplace(settings.format, fields, array, emit);
     if (settings.perFrequency) {
       for (const nec::FrequencyFigures& f : s.rows) {
         cli::Row row = p.inputs;

@@ -110,6 +110,10 @@ std::string commandLineOf(std::string_view program, const std::vector<cli::Optio
 // The swept options of a design: "--frequency 146 --elements 12"; empty when none sweeps.
 std::string sweptOf(const std::vector<cli::Option>& options, const cli::Given& given);
 
+// The command's help paragraph with what --format nec and --simulate do after it; kept for
+// the program's run.
+std::string_view withModellingHelp(std::string_view about);
+
 // Says why on standard error and gives the status.
 int refuse(std::string_view program, const cli::Given& given, const cli::Refusal& refusal);
 
@@ -125,6 +129,7 @@ void addModelling(cli::Command<D>& c, Modelling<D> m) {
     std::string_view programName;  // "quendral"
   };
   auto shared = std::make_shared<Shared>();
+  c.about = withModellingHelp(c.about);
   shared->own = std::move(m.options);
   for (cli::Option& o : runOptions(m.spans)) shared->own.push_back(std::move(o));
   c.options.insert(c.options.end(), shared->own.begin(), shared->own.end());

@@ -146,10 +146,14 @@ void addModelling(cli::Command<LogPeriodicDesign>& command) {
     options.heightWavelengths = heightOf(g);
     options.ground = nec_cli::groundOf(g);
     options.wireDiameterMm = wireOf(g, wire);
-    // The band asked, lowest to highest; its middle gives the design's row.
-    double low = g.number("low"), high = g.number("high");
-    int steps = 2 * band.stepsEachSide;
-    for (int i = 0; i <= steps; ++i) options.frequencies.push_back(low + (high - low) * i / steps);
+    // The band asked, lowest to highest (by default the builder's own 6 steps); its middle
+    // gives the design's row.
+    if (g.has("steps")) {
+      double low = g.number("low"), high = g.number("high");
+      int steps = 2 * band.stepsEachSide;
+      for (int i = 0; i <= steps; ++i)
+        options.frequencies.push_back(low + (high - low) * i / steps);
+    }
     options.command = line;
     return logPeriodicDeck(d, options);
   };

@@ -1,0 +1,442 @@
+// The NEC-2 model of the designs from their commands: --format nec writes the builders' decks
+// (and refuses what cannot be modelled), --simulate gives what nec2c prints for the same deck,
+// a sweep's rows come back in its order, and every way an engine can fail is one line, with
+// no engine left running and no temporary folder left behind.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "nec/deck.hpp"
+#include "nec/engine.hpp"
+#include "orva/vee_nec.hpp"
+#include "quendral/yagi/yagi_nec.hpp"
+#include "tavik/designs/log_periodic_nec.hpp"
+#include "tavik/designs/rhombic_nec.hpp"
+#include "tavik/designs/wire_array_nec.hpp"
+#include "tavik/designs/wire_yagi_nec.hpp"
+#include "tests/quendral/yagi/yagi_fixture.hpp"
+#include "tests/support/process.hpp"
+
+using namespace suite_test;
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::vector<std::string> yagi432 = {
+    "yagi", "--frequency",     "432", "--elements", "10",           "--element-diameter",
+    "4",    "--boom-diameter", "20",  "--mounting", "not-insulated"};
+const std::string yagi432Line =
+    "quendral yagi --frequency 432 --elements 10 --units metric --element-diameter 4 "
+    "--boom-diameter 20 --mounting not-insulated";
+
+// A run of a built program with its own temporary parent, which must be empty again after.
+struct ProgramRun {
+  TempDir temporary;
+  Finished finished;
+
+  ProgramRun(std::string_view program, std::vector<std::string> args,
+             std::map<std::string, std::string> environment = {}) {
+    args.insert(args.begin(), builtProgram(program).string());
+    environment["TMPDIR"] = temporary.path().string();
+    finished = runPiped(args, "", environment);
+  }
+  bool leftNothing() const { return fs::is_empty(temporary.path()); }
+};
+
+std::string nec2c() {
+  auto found = nec::findEngine();
+  if (const nec::Engine* engine = std::get_if<nec::Engine>(&found)) return engine->program;
+  ADD_FAILURE() << "the simulation tests run nec2c: install the Debian package nec2c";
+  return "nec2c";
+}
+
+template <class V>
+nec::Deck deckOf(V outcome) {
+  return std::get<nec::Deck>(std::move(outcome));
+}
+
+TEST(NecFormat, TheDecksAreTheBuilders) {
+  using quendral::MountingType;
+  auto yagi = quendral::designAt(432, 10, 4, 20, MountingType::NotInsulated);
+  quendral::YagiNecOptions folded;
+  folded.driven = quendral::DrivenElement::Folded;
+  folded.foldedSpacingWavelengths = 0.03;
+  folded.spanPercent = 2;
+  folded.stepsEachSide = 1;
+  folded.command =
+      yagi432Line + " --driven folded --limb-spacing 0.03 --span 2 --steps 1 " + "--format nec";
+  quendral::YagiNecOptions straight;
+  straight.command = yagi432Line + " --format nec";
+
+  orva::VeeDesign vee = std::get<orva::VeeDesign>(orva::designVee({7.1f, 30}));
+  orva::VeeNecOptions veeOptions;
+  veeOptions.includedAngleDeg = 120;
+  veeOptions.ground = nec::Ground::Poor;
+  veeOptions.wireDiameterMm = 1.5;
+  veeOptions.spanPercent = 2;
+  veeOptions.stepsEachSide = 2;
+  veeOptions.command =
+      "orva --frequency 7.1 --height 30 --included-angle 120 --ground poor --wire-diameter 1.5 "
+      "--span 2 --steps 2 --format nec";
+
+  auto zepp = std::get<tavik::WireArrayDesign>(
+      tavik::designWireArray(tavik::WireArrayName::ExtendedDoubleZepp, 14.2));
+  tavik::WireArrayNecOptions zeppOptions;
+  zeppOptions.heightWavelengths = 1;
+  zeppOptions.ground = nec::Ground::Perfect;
+  zeppOptions.command =
+      "tavik zepp --frequency 14.2 --height-wavelengths 1 --ground perfect --format nec";
+  auto collinear = std::get<tavik::WireArrayDesign>(
+      tavik::designWireArray(tavik::WireArrayName::ThreeHalfWaves, 7.1));
+  tavik::WireArrayNecOptions collinearOptions;
+  collinearOptions.stubSpacingMm = 80;
+  collinearOptions.command = "tavik collinear --frequency 7.1 --stub-spacing 80 --format nec";
+  auto wireYagi = std::get<tavik::WireYagiDesign>(tavik::designWireYagi(28.4));
+  tavik::WireYagiNecOptions wireYagiOptions;
+  wireYagiOptions.ground = nec::Ground::Free;
+  wireYagiOptions.wireDiameterMm = 3;
+  wireYagiOptions.command =
+      "tavik wire-yagi --frequency 28.4 --ground free --wire-diameter 3 --format nec";
+  auto rhombic = std::get<tavik::RhombicDesign>(tavik::designRhombic({14.2, 20}));
+  tavik::RhombicNecOptions rhombicOptions;
+  rhombicOptions.ground = nec::Ground::Good;
+  rhombicOptions.command =
+      "tavik rhombic --frequency 14.2 --wave-angle 20 --ground good --format nec";
+  auto logPeriodic = std::get<tavik::LogPeriodicDesign>(tavik::designLogPeriodic({14, 21.45}));
+  tavik::LogPeriodicNecOptions logPeriodicOptions;
+  logPeriodicOptions.command = "tavik log-periodic --low 14 --high 21.45 --format nec";
+
+  struct Case {
+    std::string program;
+    std::vector<std::string> args;
+    nec::Deck deck;
+  };
+  std::vector<std::string> yagiFolded = yagi432;
+  for (const char* a :
+       {"--driven", "folded", "--limb-spacing", "0.03", "--span", "2", "--steps", "1"})
+    yagiFolded.push_back(a);
+  const Case cases[] = {
+      {"quendral", yagi432, quendral::yagiDeck(yagi.design, yagi.elements, straight)},
+      {"quendral", yagiFolded, quendral::yagiDeck(yagi.design, yagi.elements, folded)},
+      {"orva",
+       {"--frequency", "7.1", "--height", "30", "--included-angle", "120", "--ground", "poor",
+        "--wire-diameter", "1.5", "--span", "2", "--steps", "2"},
+       deckOf(orva::veeDeck(vee, veeOptions))},
+      {"tavik",
+       {"zepp", "--frequency", "14.2", "--height-wavelengths", "1", "--ground", "perfect"},
+       deckOf(tavik::wireArrayDeck(zepp, zeppOptions))},
+      {"tavik",
+       {"collinear", "--frequency", "7.1", "--stub-spacing", "80"},
+       deckOf(tavik::wireArrayDeck(collinear, collinearOptions))},
+      {"tavik",
+       {"wire-yagi", "--frequency", "28.4", "--ground", "free", "--wire-diameter", "3"},
+       tavik::wireYagiDeck(wireYagi, wireYagiOptions)},
+      {"tavik",
+       {"rhombic", "--frequency", "14.2", "--wave-angle", "20", "--ground", "good"},
+       tavik::rhombicDeck(rhombic, rhombicOptions)},
+      {"tavik",
+       {"log-periodic", "--low", "14", "--high", "21.45"},
+       tavik::logPeriodicDeck(logPeriodic, logPeriodicOptions)},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = c.args;
+    args.insert(args.end(), {"--format", "nec"});
+    SCOPED_TRACE(c.program + " " + c.args.front());
+    ProgramRun run(c.program, args);
+    EXPECT_EQ(run.finished.exitStatus, 0) << run.finished.err;
+    EXPECT_EQ(run.finished.err, "");
+    EXPECT_EQ(run.finished.out, nec::cardText(c.deck));
+  }
+}
+
+// What cannot be modelled, or is asked of a model without one: one line, status 2, nothing
+// written.
+TEST(NecFormat, RefusesInOneLine) {
+  struct Case {
+    std::string program;
+    std::vector<std::string> args;
+    std::string line;
+  };
+  std::vector<std::string> straightSpaced = yagi432;
+  straightSpaced.insert(straightSpaced.end(), {"--limb-spacing", "0.03", "--format", "nec"});
+  std::vector<std::string> withoutModel = yagi432;
+  withoutModel.insert(withoutModel.end(), {"--driven", "folded"});
+  const Case cases[] = {
+      {"orva",
+       {"--frequency", "7.1", "--height", "20", "--included-angle", "40", "--format", "nec"},
+       "orva: --included-angle 40: a leg end would be at -2.92 m, touching the ground: raise the "
+       "feed point or widen the included angle\n"},
+      {"orva",
+       {"--frequency", "7.1", "--height", "30", "--included-angle", "200", "--simulate"},
+       "orva: --included-angle 200: is not above 0 and at most 180 degrees\n"},
+      {"orva",
+       {"--frequency", "7.1", "--height", "30", "--ground", "poor"},
+       "orva: --ground poor: is only for --format nec and --simulate\n"},
+      {"orva",
+       {"--frequency", "7.1", "--height", "30", "--simulate", "--format", "nec"},
+       "orva: --simulate: writes a report, csv or json; --format nec writes the deck\n"},
+      {"quendral", straightSpaced, "quendral: --limb-spacing 0.03: is only for --driven folded\n"},
+      {"quendral", withoutModel,
+       "quendral: --driven folded: is only for --format nec and --simulate\n"},
+      {"tavik",
+       {"lazy-h", "--frequency", "14.2", "--format", "nec"},
+       "tavik: the W8JK or Lazy H is not modelled: its crossed phasing line, fed at its middle, "
+       "needs a transmission-line model"},
+      {"tavik",
+       {"vertical", "--frequency", "14.2", "--format", "nec"},
+       "tavik: --format nec: is not report, csv or json\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.program + " " + c.args.front());
+    ProgramRun run(c.program, c.args);
+    EXPECT_EQ(run.finished.exitStatus, 2);
+    EXPECT_EQ(run.finished.out, "");
+    EXPECT_TRUE(run.finished.err.starts_with(c.line)) << run.finished.err;
+    EXPECT_EQ(std::count(run.finished.err.begin(), run.finished.err.end(), '\n'), 1);
+    EXPECT_TRUE(run.leftNothing());
+  }
+}
+
+// What nec2c prints, read here on its own: the feed impedance, the largest total gain and the
+// gain at the back of the horizontal cut (theta 90, phi 0 and 180).
+struct Printed {
+  double r = 0, x = 0, gain = -999, front = 0, back = 0;
+};
+
+Printed readPrinted(const std::string& text) {
+  Printed p;
+  std::istringstream lines(text);
+  bool inPattern = false, firstPattern = true;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find("ANTENNA INPUT PARAMETERS") != std::string::npos) {
+      for (int skip = 0; skip < 3; ++skip) std::getline(lines, line);
+      std::istringstream row(line);
+      double v[8];
+      for (double& value : v) row >> value;
+      p.r = v[6];
+      p.x = v[7];
+    }
+    if (line.find("RADIATION PATTERNS") != std::string::npos) {
+      if (inPattern) firstPattern = false;
+      inPattern = true;
+      continue;
+    }
+    if (!inPattern) continue;
+    std::istringstream row(line);
+    double theta, phi, vertical, horizontal, total;
+    if (!(row >> theta >> phi >> vertical >> horizontal >> total)) continue;
+    p.gain = std::max(p.gain, total);
+    if (firstPattern && theta == 90 && phi == 0) p.front = total;
+    if (firstPattern && theta == 90 && phi == 180) p.back = total;
+  }
+  return p;
+}
+
+TEST(Simulate, GivesWhatNec2cPrintsForTheSameDeck) {
+  std::string engine = nec2c();
+  std::vector<std::string> deckArgs = yagi432;
+  deckArgs.insert(deckArgs.end(), {"--format", "nec"});
+  ProgramRun deck("quendral", deckArgs);
+  ASSERT_EQ(deck.finished.exitStatus, 0) << deck.finished.err;
+  TempDir dir;
+  dir.write("deck.nec", deck.finished.out);
+  Finished printed = runPiped(
+      {engine, "-i" + (dir / "deck.nec").string(), "-o" + (dir / "deck.out").string()}, "");
+  ASSERT_EQ(printed.exitStatus, 0) << printed.err;
+  Printed expected = readPrinted(dir.read("deck.out").value_or(""));
+
+  std::vector<std::string> args = yagi432;
+  args.insert(args.end(), {"--simulate", "--span", "0", "--format", "json"});
+  ProgramRun run("quendral", args);
+  ASSERT_EQ(run.finished.exitStatus, 0) << run.finished.err;
+  nlohmann::json j = nlohmann::json::parse(run.finished.out);
+  EXPECT_NEAR(j["gain_dbi"].get<double>(), expected.gain, 0.005);
+  EXPECT_NEAR(j["gain_dbd"].get<double>(), expected.gain - 2.15, 0.005);
+  EXPECT_NEAR(j["front_to_back_db"].get<double>(), expected.front - expected.back, 0.005);
+  EXPECT_NEAR(j["feed_resistance_ohm"].get<double>(), expected.r, 1e-3);
+  EXPECT_NEAR(j["feed_reactance_ohm"].get<double>(), expected.x, 1e-3);
+  double rho = std::abs((std::complex<double>(expected.r, expected.x) - 50.0) /
+                        (std::complex<double>(expected.r, expected.x) + 50.0));
+  EXPECT_NEAR(j["swr"].get<double>(), (1 + rho) / (1 - rho), 1e-3);
+  EXPECT_EQ(j["z0_ohm"], 50);
+  EXPECT_EQ(j["simulated_mhz"], 432);
+  EXPECT_EQ(j["frequency_table"].size(), 1u);
+  // Beside them the design's own claims, and the differences.
+  EXPECT_NEAR(j["gain_difference_db"].get<double>(),
+              j["gain_dbd"].get<double>() - j["claimed_gain_dbd"].get<double>(), 1e-4);
+  EXPECT_TRUE(j["claimed_e_plane_beam_width_deg"].is_number());
+  EXPECT_TRUE(j["claimed_impedance_ohm"].is_null());
+  EXPECT_TRUE(run.leftNothing());
+}
+
+// A stand-in for nec2c in the test's folder, run in the deck's folder with its arguments.
+std::string fakeEngine(const TempDir& dir, std::string_view name, std::string_view body) {
+  dir.write(name, "#!/bin/sh\n" + std::string(body) + "\n", true);
+  return (dir / name).string();
+}
+
+TEST(Simulate, ASweepComesBackInItsOrderWhateverOrderTheEnginesEnd) {
+  std::string engine = nec2c();
+  TempDir dir;
+  // Each design's output, recorded from nec2c on its deck.
+  const std::vector<std::string> frequencies = {"144", "146", "148"};
+  for (const std::string& f : frequencies) {
+    ProgramRun deck("quendral", {"yagi", "--frequency", f, "--elements", "6", "--element-diameter",
+                                 "6", "--boom-diameter", "20", "--mounting", "insulated-from-boom",
+                                 "--format", "nec"});
+    dir.write("deck-" + f + ".nec", deck.finished.out);
+    ASSERT_EQ(runPiped({engine, "-i" + (dir / ("deck-" + f + ".nec")).string(),
+                        "-o" + (dir / ("out-" + f)).string()},
+                       "")
+                  .exitStatus,
+              0);
+  }
+  // The first design's engine ends last.
+  std::string log = (dir / "ended").string();
+  std::string fake = fakeEngine(dir, "fake",
+                                "f=$(awk '/^FR/ { print int($6); exit }' deck.nec)\n"
+                                "case $f in 144) sleep 0.6 ;; 146) sleep 0.3 ;; esac\n"
+                                "cp " +
+                                    dir.path().string() + "/out-$f deck.out\necho $f >> " + log);
+  ProgramRun run("quendral", {"yagi",
+                              "--frequency",
+                              "144:148:2",
+                              "--elements",
+                              "6",
+                              "--element-diameter",
+                              "6",
+                              "--boom-diameter",
+                              "20",
+                              "--mounting",
+                              "insulated-from-boom",
+                              "--simulate",
+                              "--span",
+                              "0",
+                              "--jobs",
+                              "3",
+                              "--nec-engine",
+                              fake,
+                              "--format",
+                              "json"});
+  ASSERT_EQ(run.finished.exitStatus, 0) << run.finished.err;
+  EXPECT_EQ(dir.read("ended"), "148\n146\n144\n");
+  nlohmann::json j = nlohmann::json::parse(run.finished.out);
+  ASSERT_EQ(j.size(), 3u);
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(j[i]["frequency_mhz"], std::stod(frequencies[i]));
+    EXPECT_EQ(j[i]["simulated_mhz"], std::stod(frequencies[i]));
+  }
+  // The same figures as one engine at a time gives.
+  ProgramRun alone(
+      "quendral", {"yagi", "--frequency", "144:148:2", "--elements", "6", "--element-diameter", "6",
+                   "--boom-diameter", "20", "--mounting", "insulated-from-boom", "--simulate",
+                   "--span", "0", "--jobs", "1", "--format", "json"});
+  EXPECT_EQ(alone.finished.out, run.finished.out);
+  EXPECT_TRUE(run.leftNothing());
+}
+
+TEST(Simulate, EveryFaultOfTheEngineIsOneLineNamingTheDesign) {
+  TempDir dir;
+  struct Case {
+    std::string name, body, says;
+  };
+  const Case cases[] = {
+      {"rejecting", "echo 'NO SEGMENT HAS AN ITAG OF 1' >&2; exit 1",
+       "the NEC-2 engine rejected the deck (status 1): NO SEGMENT HAS AN ITAG OF 1"},
+      {"crashing", "kill -SEGV $$", "the NEC-2 engine was ended by signal 11"},
+      {"killed", "kill -KILL $$", "the NEC-2 engine was ended by signal 9"},
+      {"hanging", "sleep 30", "the NEC-2 engine ran past 0.3 s and was killed"},
+      {"unreadable", "echo garbage > deck.out", "the NEC-2 engine's output is unreadable"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string fake = fakeEngine(dir, c.name, c.body);
+    ProgramRun run("orva",
+                   {"--frequency", "7.1:7.2:0.1", "--height", "30", "--simulate", "--span", "0",
+                    "--nec-engine", fake, "--format", "csv"},
+                   {{"SUITE_NEC_WAIT_MS", "300"}});
+    EXPECT_EQ(run.finished.exitStatus, 3);
+    EXPECT_EQ(run.finished.out, "");  // never a made-up figure
+    std::istringstream lines(run.finished.err);
+    for (const char* frequency : {"7.1", "7.2"}) {
+      std::string line;
+      std::getline(lines, line);
+      EXPECT_TRUE(line.starts_with(std::string("orva: orva --frequency ") + frequency +
+                                   " --height 30: " + c.says))
+          << line;
+    }
+    EXPECT_TRUE(run.leftNothing());
+  }
+}
+
+TEST(Simulate, WithoutAnEngineNamesTheDebianPackage) {
+  std::vector<std::string> args = yagi432;
+  args.push_back("--simulate");
+  ProgramRun onPath("quendral", args, {{"PATH", "/nonexistent"}});
+  EXPECT_EQ(onPath.finished.exitStatus, 69);
+  EXPECT_EQ(onPath.finished.out, "");
+  EXPECT_NE(onPath.finished.err.find("the Debian package nec2c"), std::string::npos)
+      << onPath.finished.err;
+  EXPECT_EQ(std::count(onPath.finished.err.begin(), onPath.finished.err.end(), '\n'), 1);
+  args.insert(args.end(), {"--nec-engine", "/nonexistent/nec2c"});
+  ProgramRun given("quendral", args);
+  EXPECT_EQ(given.finished.exitStatus, 69);
+  EXPECT_NE(given.finished.err.find("/nonexistent/nec2c"), std::string::npos);
+}
+
+bool running(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  if (!std::getline(status, line)) return false;
+  size_t after = line.rfind(')');
+  return after != std::string::npos && line.substr(after + 2, 1) != "Z";
+}
+
+TEST(Simulate, CtrlCEndsEveryEngineAndLeavesNoFolder) {
+  TempDir dir, temporary;
+  std::string pids = (dir / "pids").string();
+  std::string fake = fakeEngine(dir, "slow", "echo $$ >> " + pids + "\nexec sleep 30");
+  std::string program = builtProgram("orva").string();
+  std::vector<std::string> args = {program,        "--frequency", "7:7.2:0.1", "--height",
+                                   "30",           "--simulate",  "--jobs",    "3",
+                                   "--nec-engine", fake,          "--format",  "json"};
+  pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    ::setpgid(0, 0);  // as a shell starts a job: Ctrl-C goes to its group
+    ::setenv("TMPDIR", temporary.path().c_str(), 1);
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    ::execv(program.c_str(), argv.data());
+    ::_exit(127);
+  }
+  ::setpgid(pid, pid);
+  auto started = [&] {
+    std::string text = dir.read("pids").value_or("");
+    return std::count(text.begin(), text.end(), '\n') == 3;
+  };
+  ASSERT_TRUE(waitUntil(started));
+  EXPECT_FALSE(fs::is_empty(temporary.path()));
+  ::kill(-pid, SIGINT);
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT) << status;
+  std::istringstream lines(dir.read("pids").value_or(""));
+  for (pid_t engine; lines >> engine;) EXPECT_FALSE(running(engine)) << engine;
+  EXPECT_TRUE(fs::is_empty(temporary.path()));
+}
+
+}  // namespace
