@@ -125,6 +125,7 @@ void addModelling(cli::Command<D>& c, Modelling<D> m) {
     std::vector<cli::Option> options;  // the command's, the model's among them
     std::vector<cli::Option> own;      // the model's and the engine's alone
     std::function<std::variant<D, cli::Refusal>(const cli::Given&)> design;
+    std::function<std::optional<cli::Refusal>(const cli::Given&, const D&)> warning;
     cli::Table<D> rows;
     std::string_view programName;  // "quendral"
   };
@@ -135,6 +136,7 @@ void addModelling(cli::Command<D>& c, Modelling<D> m) {
   c.options.insert(c.options.end(), shared->own.begin(), shared->own.end());
   shared->options = c.options;
   shared->design = c.design;
+  shared->warning = c.warning;
   shared->rows = c.rows;
   shared->m = std::move(m);
   std::string_view whole = shared->m.program;
@@ -185,11 +187,15 @@ void addModelling(cli::Command<D>& c, Modelling<D> m) {
 
     std::vector<Prepared> prepared;
     prepared.reserve(designs.size());
+    std::optional<std::pair<size_t, cli::Refusal>> warning;  // the first, once all are good
     for (const cli::Given& g : designs) {
       auto made = shared->design(g);
       if (const cli::Refusal* refused = std::get_if<cli::Refusal>(&made))
         return refuse(program, g, *refused);
       const D& d = std::get<D>(made);
+      if (shared->warning && !warning)
+        if (std::optional<cli::Refusal> warned = shared->warning(g, d))
+          warning.emplace(prepared.size(), *warned);
       auto deck = deckOf(g, d, simulating);
       if (const cli::Refusal* refused = std::get_if<cli::Refusal>(&deck))
         return refuse(program, g, *refused);
@@ -209,6 +215,7 @@ void addModelling(cli::Command<D>& c, Modelling<D> m) {
       }
       prepared.push_back(std::move(p));
     }
+    if (warning) refuse(program, designs[warning->first], warning->second);
     if (nec) {
       for (const Prepared& p : prepared) emit(nec::cardText(p.deck));
       return 0;
