@@ -1,0 +1,13 @@
+#include "tools/command_lines.hpp"
+
+#include "nurik/command_line.hpp"
+#include "orva/command_line.hpp"
+#include "tavik/commands/command_line.hpp"
+
+namespace suite_tools {
+
+std::vector<console::cli::Program> commandLines() {
+  return {tavik::commandLine(), orva::commandLine(), nurik::commandLine()};
+}
+
+}  // namespace suite_tools
