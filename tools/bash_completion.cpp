@@ -42,7 +42,7 @@ std::string optionCases(const cli::CommandEntry& command, const std::vector<std:
   }
   if (!values.empty()) text += in + "  " + joined(values, "|") + ") return 0 ;;\n";
   names.insert(names.end(), also.begin(), also.end());
-  text += in + "  *) words=" + quoted(joined(names, " ")) + " ;;\n";
+  text += in + "  *) words=" + quoted(joined(names, " ")) + "; options=1 ;;\n";
   return text + in + "esac\n";
 }
 
@@ -60,7 +60,7 @@ std::string bashCompletion(const cli::Program& program) {
                      ": its commands, their options and the names a choice takes.\n"
                      "# Made when the suite is built, from the declarations of its commands.\n\n";
   text += function + "() {\n";
-  text += R"(  local cur=${COMP_WORDS[COMP_CWORD]} prev= command= words=
+  text += R"(  local cur=${COMP_WORDS[COMP_CWORD]} prev= command= words= options= word
   ((COMP_CWORD > 0)) && prev=${COMP_WORDS[COMP_CWORD - 1]}
   # bash splits --option=value at the '='.
   if [[ $cur == = ]]; then
@@ -91,6 +91,14 @@ std::string bashCompletion(const cli::Program& program) {
   } else {
     text += "  words='--help --version'\n";
   }
+  text += R"(  # An option is given once: those on the line already are not offered again.
+  if [[ $options ]]; then
+    for word in "${COMP_WORDS[@]:1:COMP_CWORD-1}"; do
+      words=" $words "
+      words=${words/ "${word%%=*}" / }
+    done
+  fi
+)";
   text += "  mapfile -t COMPREPLY < <(compgen -W \"$words\" -- \"$cur\")\n";
   text += "}\n";
   text += "complete -F " + function + " " + name + "\n";
