@@ -207,6 +207,8 @@ This page lists every command of every program, its options, and each key of wha
 writes, in order.
 It is made from the programs' own declarations of their commands when the suite is
 built, so it lists every key they write and nothing else.
+.IB program " " command " \-\-help"
+lists the options of a command in short.
 .PP
 .B \-\-format report
 (the default) writes the report: the page or the printout that the program shows for the
@@ -262,7 +264,11 @@ gives 144, 144.5, ..., 146, and
 .B 144:146:0.3
 is refused, since its steps end at 145.8.
 A step of 0 or below, a last value below the first, and a sweep of more than 10000
-designs are refused too.
+designs are refused too; an option of a whole number takes only whole numbers for all
+three.
+Each design echoes its own value of the sweep, as its shortest decimal
+.RB ( 144.1 ,
+not 144.09999).
 With two or more swept options, every value of the first is taken with every value of
 the next, the last option turning fastest; the designs together must not be more than
 10000.
