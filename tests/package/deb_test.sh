@@ -24,9 +24,15 @@ dpkg-deb -c "$deb" | awk '{ print $NF }' >"$work/contents"
 for file in bin/quendral bin/tavik bin/orva bin/nurik share/antenna-suite/CURVE-46.DAT \
   share/man/man1/quendral.1.gz share/man/man1/tavik.1.gz share/man/man1/orva.1.gz \
   share/man/man1/nurik.1.gz share/man/man7/antenna-suite.7.gz \
-  share/man/man5/antenna-suite-formats.5.gz share/bash-completion/completions/tavik \
-  share/bash-completion/completions/orva share/bash-completion/completions/nurik \
+  share/man/man5/antenna-suite-formats.5.gz \
   share/doc/antenna-suite/copyright share/doc/antenna-suite/changelog.gz; do
+  grep -qx "./usr/$file" "$work/contents" || fail "the package lacks /usr/$file"
+done
+# A bash completion for each program that the build made one for.
+set -- "$build"/completions/*
+[ -f "$1" ] || fail "the build made no bash completion"
+for completion in "$@"; do
+  file=share/bash-completion/completions/$(basename "$completion")
   grep -qx "./usr/$file" "$work/contents" || fail "the package lacks /usr/$file"
 done
 depends=$(dpkg-deb -f "$deb" Depends)
