@@ -27,18 +27,25 @@ std::string optionCases(const cli::CommandEntry& command, const std::vector<std:
                         std::string_view indent) {
   std::string in(indent);
   std::string text = in + "case $prev in\n";
-  std::vector<std::string> names, values;
+  std::vector<std::string> names, values, files;
   for (const cli::Option& o : command.options) {
     std::string name = "--" + std::string(o.name);
     names.push_back(name);
     if (o.kind == cli::OptionKind::Flag) continue;
     if (o.choices.empty()) {
-      values.push_back(name);
+      (o.value == "FILE" ? files : values).push_back(name);
       continue;
     }
     std::vector<std::string> choices;
     for (const cli::Choice& c : o.choices) choices.emplace_back(c.name);
     text += in + "  " + name + ") words=" + quoted(joined(choices, " ")) + " ;;\n";
+  }
+  if (!files.empty()) {
+    text += in + "  " + joined(files, "|") + ")\n";
+    text += in + "    compopt -o filenames 2>/dev/null\n";
+    text += in + "    mapfile -t COMPREPLY < <(compgen -f -- \"$cur\")\n";
+    text += in + "    return 0\n";
+    text += in + "    ;;\n";
   }
   if (!values.empty()) text += in + "  " + joined(values, "|") + ") return 0 ;;\n";
   names.insert(names.end(), also.begin(), also.end());

@@ -1,5 +1,8 @@
 #include "console/cli/command.hpp"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cerrno>
@@ -33,16 +36,53 @@ const Given::Slot& Given::slot(std::string_view option) const {
   throw std::logic_error("no option --" + std::string(option));
 }
 
-Option formatOption() {
-  return {.name = "format",
-          .value = "FORMAT",
-          .help = "what is written",
-          .kind = OptionKind::Choice,
-          .required = false,
-          .byDefault = "report",
-          .choices = {{"report", "the report as the program prints or shows it", ""},
-                      {"csv", "a header, then a row of figures for each design", ""},
-                      {"json", "an object of every figure (an array of them for a sweep)", ""}}};
+Option formatOption(std::vector<Choice> own) {
+  Option option{
+      .name = "format",
+      .value = "FORMAT",
+      .help = "what is written",
+      .kind = OptionKind::Choice,
+      .required = false,
+      .byDefault = "report",
+      .choices = {{"report", "the report as the program prints or shows it", ""},
+                  {"csv", "a header, then a row of figures for each design", ""},
+                  {"json", "an object of every figure (an array of them for a sweep)", ""}}};
+  option.choices.insert(option.choices.end(), own.begin(), own.end());
+  return option;
+}
+
+Option outputOption() {
+  return {.name = "output",
+          .value = "FILE",
+          .help = "write to FILE (made anew) in place of standard output",
+          .kind = OptionKind::Text,
+          .required = false};
+}
+
+RowWriter::RowWriter(Format format, std::vector<Field> fields, bool array, Emit emit)
+    : format_(format), fields_(std::move(fields)), array_(array), emit_(std::move(emit)) {}
+
+void RowWriter::write(const Row& row, const std::vector<NestedRows>& nested) {
+  std::string text;
+  if (format_ == Format::Csv) {
+    if (first_) text = csvHeader(fields_);
+    text += csvRecord(row);
+  } else {
+    text = first_ ? (array_ ? "[\n" : "") : ",\n";
+    text += jsonObject(fields_, row, nested, array_ ? 1 : 0);
+  }
+  first_ = false;
+  emit_(text);
+}
+
+void RowWriter::finish() {
+  if (format_ == Format::Csv) {
+    if (first_) emit_(csvHeader(fields_));
+  } else if (first_) {
+    emit_(array_ ? "[]\n" : "{}\n");
+  } else {
+    emit_(array_ ? "\n]\n" : "\n");
+  }
 }
 
 Option tableOption(const std::vector<std::string_view>& tables) {
@@ -91,7 +131,7 @@ namespace {
 constexpr int helpWidth = 79;
 
 // `text` in lines of at most 79 columns, the first starting at `first` blanks, the others at
-// `indent`; a line end in the text starts a new line.
+// `indent`; a line end is a blank, and an empty line starts a new paragraph after one.
 std::string wrapped(std::string_view text, size_t first, size_t indent) {
   std::string out;
   size_t column = 0;
@@ -103,13 +143,15 @@ std::string wrapped(std::string_view text, size_t first, size_t indent) {
   newLine(first);
   bool lineStart = true;
   for (size_t i = 0; i < text.size();) {
-    if (text[i] == '\n') {
+    if (text.substr(i).starts_with("\n\n")) {
+      while (i < text.size() && text[i] == '\n') ++i;
+      if (i == text.size()) break;
+      out += '\n';
       newLine(indent);
       lineStart = true;
-      ++i;
       continue;
     }
-    if (text[i] == ' ') {
+    if (text[i] == ' ' || text[i] == '\n') {
       ++i;
       continue;
     }
@@ -317,7 +359,7 @@ Options:
     text +=
         "\nThe design from the command line (no page is shown; the result goes to\n"
         "standard output):\n";
-    text += program.commands.front().about;
+    text += wrapped(program.commands.front().about, 2, 2);
     text += optionsHelp(program.commands.front().options, false);
   }
   text += program.designHelp;
@@ -449,6 +491,44 @@ std::string readSlot(const Option& option, const std::string& text, Given::Slot&
   return why;
 }
 
+// The file of --output, made when the first text is written (or, for a run that writes
+// nothing, at its end), so that a refused design leaves no file behind.
+class OutputFile {
+ public:
+  explicit OutputFile(std::string path) : path_(std::move(path)) {}
+  OutputFile(const OutputFile&) = delete;
+  OutputFile& operator=(const OutputFile&) = delete;
+  ~OutputFile() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+
+  void write(std::string_view text) {
+    open();
+    while (!text.empty()) {
+      ssize_t written = ::write(fd_, text.data(), text.size());
+      if (written < 0 && errno == EINTR) continue;
+      if (written < 0) throw OutputLost{errno, path_};
+      text.remove_prefix(static_cast<size_t>(written));
+    }
+  }
+  void close() {
+    open();
+    int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0) throw OutputLost{errno, path_};
+  }
+
+ private:
+  void open() {
+    if (fd_ >= 0) return;
+    fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd_ < 0) throw OutputLost{errno, path_};
+  }
+
+  std::string path_;
+  int fd_ = -1;
+};
+
 std::optional<int> commandLine(int argc, const char* const* argv, const Program& program) {
   CLI::App app(std::string(program.name));
   app.set_help_flag();
@@ -474,8 +554,25 @@ std::optional<int> commandLine(int argc, const char* const* argv, const Program&
     sub->fallthrough();
     declare(*sub, command, texts[c], true);
   }
+  // CLI11 reads "--frequency=" as "--frequency" and takes the next argument as its value; it
+  // is an empty value, and refused as one.
+  std::vector<std::string> split;
+  std::vector<const char*> args;
+  bool ended = false;
+  for (int i = 0; i < argc; ++i) {
+    std::string_view arg = argv[i];
+    ended = ended || arg == "--";
+    if (i > 0 && !ended && arg.starts_with("--") && arg.size() > 3 && arg.ends_with('=') &&
+        arg.find('=') == arg.size() - 1) {
+      split.emplace_back(arg.substr(0, arg.size() - 1));
+      split.emplace_back();
+    } else {
+      split.emplace_back(arg);
+    }
+  }
+  for (const std::string& arg : split) args.push_back(arg.c_str());
   try {
-    app.parse(argc, argv);
+    app.parse(static_cast<int>(args.size()), args.data());
   } catch (const CLI::ValidationError& e) {
     // "--frequency: needs a last value not below the first"
     std::string message = e.what();
@@ -595,6 +692,20 @@ std::optional<int> commandLine(int argc, const char* const* argv, const Program&
         at[i] = 0;
     }
   }
+  const Given& first = designs.front();
+  if (first.has("output")) {
+    OutputFile file(first.text("output"));
+    int status = chosen->run(designs, sweep, [&file](std::string_view text) { file.write(text); });
+    if (status == 0) file.close();
+    return status;
+  }
+  // A PDF or PNG written onto the screen would be bytes that the terminal acts on.
+  std::string_view format = first.choiceName("format");
+  if (isatty(STDOUT_FILENO) && std::find(chosen->binaryFormats.begin(), chosen->binaryFormats.end(),
+                                         format) != chosen->binaryFormats.end())
+    return refusedLine(program.name, "format", format,
+                       "is not written onto a terminal: give --output FILE, or send standard "
+                       "output to a file or a pipe");
   return chosen->run(designs, sweep, toStandardOutput);
 }
 
@@ -610,8 +721,9 @@ std::optional<int> runCommandLine(int argc, const char* const* argv, const Progr
   try {
     return commandLine(argc, argv, program);
   } catch (const OutputLost& lost) {
-    std::fprintf(stderr, "%.*s: cannot write the design: %s\n",
-                 static_cast<int>(program.name.size()), program.name.data(),
+    std::string where = lost.where.empty() ? "" : " to " + shownArgument(lost.where);
+    std::fprintf(stderr, "%.*s: cannot write the design%s: %s\n",
+                 static_cast<int>(program.name.size()), program.name.data(), where.c_str(),
                  std::strerror(lost.error));
     return 74;
   } catch (const std::bad_alloc&) {

@@ -3,6 +3,7 @@
 // designs of a sweep, refuses what is wrong in one line and writes report, CSV or JSON.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdio>
 #include <functional>
@@ -156,6 +157,35 @@ Table<D> tableRows(std::string_view name, std::string_view key,
   return table;
 }
 
+enum class Format { Report, Csv, Json };  // then a command's own formats, in their order
+
+// A format of a command's own beside report, csv and json (a NEC-2 deck, a drawing), written
+// for each design as it comes.
+template <class D>
+struct DesignFormat {
+  std::string_view name;  // "nec"
+  std::string_view help;  // for --help
+  bool binary = false;    // bytes that a terminal would act on: refused onto one
+  std::function<void(const Given&, const D&, const Emit&)> write;
+};
+
+// Rows written as a command writes its own: in CSV a header, then a record each; in JSON an
+// object each, in an array when `array` (an object alone otherwise).
+class RowWriter {
+ public:
+  RowWriter(Format format, std::vector<Field> fields, bool array, Emit emit);
+  void write(const Row& row, const std::vector<NestedRows>& nested = {});
+  // Ends the JSON's array or object.
+  void finish();
+
+ private:
+  Format format_;
+  std::vector<Field> fields_;
+  bool array_;
+  Emit emit_;
+  bool first_ = true;
+};
+
 // A command: its options, how one design is made, refused or warned of, its report and rows.
 template <class D>
 struct Command {
@@ -178,6 +208,12 @@ struct Command {
   // examples, and the runs whose keys the tests hold to the schema (every mounting, unit
   // system and sweep among them).
   std::vector<std::string_view> examples = {};
+  // Formats of its own, after report, csv and json.
+  std::vector<DesignFormat<D>> formats = {};
+  // A run of its own, in place of the layer's writing, once every design is checked (a
+  // simulation of all the designs at once): its exit status, or none when the options ask
+  // for no such run and the layer is to write the designs.
+  std::function<std::optional<int>(std::span<const Given>, bool sweep, const Emit&)> runAll = {};
 };
 
 // The keys of a table of a command, as its CSV and JSON write them.
@@ -196,14 +232,15 @@ struct CommandEntry {
   // The keys of its rows, then of each nested table.
   std::vector<TableSchema> schema;
   std::vector<std::string_view> examples;
+  std::vector<std::string_view> binaryFormats;  // refused onto a terminal
   // Runs the designs that the options give; the exit status.
   std::function<int(std::span<const Given> designs, bool sweep, const Emit& emit)> run;
 };
 
-enum class Format { Report, Csv, Json };
-
 // The options every command has, beside its own.
-Option formatOption();
+// --format: report, csv, json and the command's own; --output FILE.
+Option formatOption(std::vector<Choice> own = {});
+Option outputOption();
 Option tableOption(const std::vector<std::string_view>& tables);
 
 // The refusal's line: "orva: --height 0.5: is not from 1 to 1000 ft".
@@ -250,12 +287,24 @@ std::vector<Field> withInputFields(const Table<D>& own, const Table<D>& table) {
 template <class D>
 CommandEntry entry(std::string_view program, Command<D> spec) {
   auto command = std::make_shared<const Command<D>>(std::move(spec));
-  CommandEntry e{
-      command->name, command->summary, command->about, command->options, {}, command->examples, {}};
-  e.options.push_back(formatOption());
+  CommandEntry e{command->name,
+                 command->summary,
+                 command->about,
+                 command->options,
+                 {},
+                 command->examples,
+                 {},
+                 {}};
+  std::vector<Choice> ownFormats;
+  for (const DesignFormat<D>& f : command->formats) {
+    ownFormats.push_back({f.name, f.help, ""});
+    if (f.binary) e.binaryFormats.push_back(f.name);
+  }
+  e.options.push_back(formatOption(ownFormats));
   std::vector<std::string_view> tables;
   for (const Table<D>& t : command->nested) tables.push_back(t.name);
   if (!tables.empty()) e.options.push_back(tableOption(tables));
+  e.options.push_back(outputOption());
   e.schema.push_back({"", "", command->rows.fields, command->rows.inputs, command->rows.oneRow});
   for (const Table<D>& t : command->nested)
     e.schema.push_back({t.name, t.key, t.fields, t.inputs, t.oneRow});
@@ -267,7 +316,10 @@ CommandEntry entry(std::string_view program, Command<D> spec) {
       return refusal.status;
     };
     const Given& first = designs.front();
-    Format format = static_cast<Format>(first.choice("format"));
+    size_t formatIndex = first.choice("format");
+    Format format = static_cast<Format>(std::min<size_t>(formatIndex, 3));
+    const DesignFormat<D>* ownFormat =
+        formatIndex >= 3 ? &command->formats.at(formatIndex - 3) : nullptr;
     const Table<D>* nested = nullptr;
     if (first.has("table")) nested = &command->nested.at(first.choice("table"));
 
@@ -280,13 +332,19 @@ CommandEntry entry(std::string_view program, Command<D> spec) {
         if (auto outcome = command->design(given); std::holds_alternative<Refusal>(outcome))
           return refused(given, std::get<Refusal>(outcome));
     }
+    if (command->runAll)
+      if (std::optional<int> status = command->runAll(designs, sweep, emit)) return *status;
 
     bool warned = false;
-    bool firstDesign = true;
     bool array = sweep || !command->rows.oneRow;
     std::vector<Row> own, rows;
-    std::vector<Field> nestedFields;
-    if (nested) nestedFields = detail::withInputFields(command->rows, *nested);
+    std::optional<RowWriter> writer;
+    if (format == Format::Csv)
+      writer.emplace(
+          format, nested ? detail::withInputFields(command->rows, *nested) : command->rows.fields,
+          array, emit);
+    else if (format == Format::Json)
+      writer.emplace(format, command->rows.fields, array, emit);
     for (const Given& given : designs) {
       auto outcome = command->design(given);
       if (const Refusal* refusal = std::get_if<Refusal>(&outcome)) return refused(given, *refusal);
@@ -297,22 +355,22 @@ CommandEntry entry(std::string_view program, Command<D> spec) {
           std::fwrite(line.data(), 1, line.size(), stderr);
           warned = true;
         }
+      if (ownFormat) {
+        ownFormat->write(given, design, emit);
+        continue;
+      }
       switch (format) {
         case Format::Report: command->report(given, design, emit); break;
-        case Format::Csv: {
+        case Format::Csv:
           detail::writeRows(command->rows, given, design, own);
-          std::string text =
-              firstDesign ? csvHeader(nested ? nestedFields : command->rows.fields) : std::string();
           if (nested) {
             detail::writeRows(*nested, given, design, rows);
             for (const Row& row : rows)
-              text += csvRecord(detail::withInputs(command->rows, own.front(), row));
+              writer->write(detail::withInputs(command->rows, own.front(), row));
           } else {
-            for (const Row& row : own) text += csvRecord(row);
+            for (const Row& row : own) writer->write(row);
           }
-          emit(text);
           break;
-        }
         case Format::Json: {
           detail::writeRows(command->rows, given, design, own);
           std::vector<NestedRows> arrays;
@@ -320,19 +378,12 @@ CommandEntry entry(std::string_view program, Command<D> spec) {
             arrays.push_back({t.key, &t.fields, {}});
             detail::writeRows(t, given, design, arrays.back().rows);
           }
-          std::string text;
-          for (const Row& row : own) {
-            text += firstDesign ? (array ? "[\n" : "") : ",\n";
-            text += jsonObject(command->rows.fields, row, arrays, array ? 1 : 0);
-            firstDesign = false;
-          }
-          emit(text);
+          for (const Row& row : own) writer->write(row, arrays);
           break;
         }
       }
-      firstDesign = false;
     }
-    if (format == Format::Json) emit(array ? "\n]\n" : "\n");
+    if (writer) writer->finish();
     return 0;
   };
   return e;

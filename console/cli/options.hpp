@@ -65,6 +65,7 @@ using DesignRunner = std::function<int(const Arguments&)>;
 // command: OutputLost, with the errno, ends it with status 74.
 struct OutputLost {
   int error;
+  std::string where = {};  // the file, when not standard output
 };
 void toStandardOutput(std::string_view text);
 

@@ -371,3 +371,27 @@ TEST(CalculatorCommands, RefuseWhatTheQuestionsRefuse) {
     EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
   }
 }
+
+// --output writes what standard output would have had; a refused design makes no file, and a
+// file that cannot be written is one line and status 74.
+TEST(DesignCommands, OutputGoesToTheFileGiven) {
+  TempDir dir;
+  const std::vector<std::string> design = {"--frequency", "7.2:7.3:0.1", "--height",
+                                           "30",          "--format",    "csv"};
+  Finished out = command("orva", design);
+  std::vector<std::string> toFile = design;
+  toFile.insert(toFile.end(), {"--output", (dir / "vee.csv").string()});
+  Finished written = command("orva", toFile);
+  EXPECT_EQ(written.exitStatus, 0) << written.err;
+  EXPECT_EQ(written.out, "");
+  EXPECT_EQ(dir.read("vee.csv"), out.out);
+
+  Finished refused =
+      command("orva", {"--frequency", "7", "--height", "0", "--output", (dir / "no").string()});
+  EXPECT_EQ(refused.exitStatus, 2);
+  EXPECT_EQ(dir.read("no"), std::nullopt);
+
+  Finished lost = command("nurik", {"--frequency", "146", "--output", "/dev/full"});
+  EXPECT_EQ(lost.exitStatus, 74);
+  EXPECT_EQ(lost.err, "nurik: cannot write the design to /dev/full: No space left on device\n");
+}

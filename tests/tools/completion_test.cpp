@@ -87,7 +87,7 @@ TEST(BashCompletion, CompletesWhatTheCommandsDeclare) {
       words.emplace_back("--");
       lines.push_back({words, options});
       for (const cli::Option& o : c.options) {
-        if (o.kind == cli::OptionKind::Flag) continue;
+        if (o.kind == cli::OptionKind::Flag || o.value == "FILE") continue;
         Words choices;
         for (const cli::Choice& choice : o.choices) choices.emplace_back(choice.name);
         words = before;
@@ -111,11 +111,22 @@ TEST(BashCompletion, CompletesTheWordBegun) {
                               {{"orva", "--frequency", "7", "--hei"}, {"--height"}},
                               // An option is given once.
                               {{"orva", "--frequency", "7", "--format=csv", "--"},
-                               {"--height", "--help", "--version"}},
+                               {"--height", "--output", "--help", "--version"}},
                               {{"orva", "--height", ""}, {}},
                           });
   expectCompleted("nurik",
                   {{{"nurik", "--frequency", "146", "--format", ""}, {"report", "csv", "json"}}});
+}
+
+// An option of a file completes the names of files.
+TEST(BashCompletion, CompletesTheFileOfOutput) {
+  TempDir dir;
+  dir.write("vee.csv", "");
+  dir.write("vee.json", "");
+  std::string folder = dir.path().string() + "/";
+  expectCompleted(
+      "orva", {{{"orva", "--output", folder + "vee.c"}, {folder + "vee.csv"}},
+               {{"orva", "--output", folder + "v"}, {folder + "vee.csv", folder + "vee.json"}}});
 }
 
 }  // namespace
