@@ -27,7 +27,7 @@ namespace {
 struct ExampleRun {
   const cli::Program* program;
   const cli::CommandEntry* command;
-  std::vector<std::string> words;  // the example's, split as sh would
+  std::vector<std::string> words;  // the example's options, split as sh would
   std::string shown;               // for the failure messages
   bool sweep = false;              // a swept option is given a range
 };
@@ -67,6 +67,21 @@ const cli::Option* optionNamed(const cli::CommandEntry& command, std::string_vie
   return nullptr;
 }
 
+// The words without what chooses how the design is written (--format, --table, --output),
+// which each test gives as it needs.
+std::vector<std::string> designWords(const std::vector<std::string>& words) {
+  std::vector<std::string> kept;
+  for (size_t i = 0; i < words.size(); ++i) {
+    std::string name = words[i].substr(0, words[i].find('='));
+    if (name != "--format" && name != "--table" && name != "--output") {
+      kept.push_back(words[i]);
+      continue;
+    }
+    if (name == words[i]) ++i;  // its value is the next word
+  }
+  return kept;
+}
+
 const std::vector<cli::Program>& programs() {
   static const std::vector<cli::Program> all = suite_tools::commandLines();
   return all;
@@ -77,7 +92,7 @@ std::vector<ExampleRun> runs() {
   for (const cli::Program& p : programs())
     for (const cli::CommandEntry& c : p.commands)
       for (std::string_view example : c.examples) {
-        ExampleRun run{&p, &c, shellWords(example), std::string(p.name), false};
+        ExampleRun run{&p, &c, designWords(shellWords(example)), std::string(p.name), false};
         if (!c.name.empty()) run.shown += " " + std::string(c.name);
         run.shown += " " + std::string(example);
         for (size_t i = 0; i < run.words.size(); ++i) {
