@@ -111,13 +111,27 @@ std::string sentence(std::string_view text) {
   return out + ".";
 }
 
+}  // namespace
+
+std::string valueName(const cli::Option& option) {
+  if (option.kind == cli::OptionKind::Flag) return {};
+  if (option.kind != cli::OptionKind::Choice || !option.value.empty())
+    return std::string(option.value);
+  std::string names;
+  for (const cli::Choice& c : option.choices)
+    names += (names.empty() ? "" : "|") + std::string(c.name);
+  return names;
+}
+
+namespace {
+
 std::string optionItem(const cli::Option& option) {
   std::string text = ".TP\n";
-  if (option.kind == cli::OptionKind::Flag || option.value.empty())
+  std::string value = valueName(option);
+  if (value.empty())
     text += ".B " + roffText("--" + std::string(option.name)) + "\n";
   else
-    text += ".BI " + roffText("--" + std::string(option.name)) + " \" " + roffText(option.value) +
-            "\"\n";
+    text += ".BI " + roffText("--" + std::string(option.name)) + " \" " + roffText(value) + "\"\n";
   // One sentence a line, as roff spaces sentences.
   text += roffText(sentence(option.help)) + "\n";
   std::string kind = kindOf(option);
@@ -134,7 +148,7 @@ std::string optionItem(const cli::Option& option) {
     std::string help(c.help);
     if (!c.alias.empty())
       help += std::string(help.empty() ? "" : "; ") + "also " + std::string(c.alias);
-    if (help.empty()) help = "the table of that name";
+    if (help.empty()) help = "the table of that name, below";
     text += roffText(help) + "\n";
   }
   return text + ".RE\n";

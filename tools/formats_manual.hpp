@@ -14,6 +14,10 @@ namespace suite_tools {
 std::string formatsManual(const std::vector<console::cli::Program>& programs,
                           std::string_view version);
 
+// What an option's value is called, as --help calls it: "MHZ", "metric|english"; none for a
+// flag.
+std::string valueName(const console::cli::Option& option);
+
 // Text as a roff text line shows it: backslashes, dashes, a leading dot or quote and the
 // characters beyond ASCII escaped.
 std::string roffText(std::string_view text);

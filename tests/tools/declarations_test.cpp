@@ -73,9 +73,10 @@ TEST(FormatsManual, TheBuiltPageListsEveryKeyOfEveryCommandInOrder) {
       ASSERT_TRUE(next(".SS \"" + suite_tools::roffText(shown(p, c)) + "\""));
       for (const cli::Option& o : c.options) {
         std::string name = suite_tools::roffText("--" + std::string(o.name));
-        bool plain = o.kind == cli::OptionKind::Flag || o.value.empty();
-        EXPECT_TRUE(next(plain ? ".B " + name
-                               : ".BI " + name + " \" " + suite_tools::roffText(o.value) + "\""))
+        std::string value = suite_tools::valueName(o);
+        EXPECT_TRUE(next(value.empty()
+                             ? ".B " + name
+                             : ".BI " + name + " \" " + suite_tools::roffText(value) + "\""))
             << "--" << o.name;
       }
       for (const cli::TableSchema& t : c.schema)
