@@ -111,20 +111,6 @@ std::string sentence(std::string_view text) {
   return out + ".";
 }
 
-}  // namespace
-
-std::string valueName(const cli::Option& option) {
-  if (option.kind == cli::OptionKind::Flag) return {};
-  if (option.kind != cli::OptionKind::Choice || !option.value.empty())
-    return std::string(option.value);
-  std::string names;
-  for (const cli::Choice& c : option.choices)
-    names += (names.empty() ? "" : "|") + std::string(c.name);
-  return names;
-}
-
-namespace {
-
 std::string optionItem(const cli::Option& option) {
   std::string text = ".TP\n";
   std::string value = valueName(option);
@@ -315,6 +301,16 @@ by the clock, so that it can be made again byte for byte.
 )";
 
 }  // namespace
+
+std::string valueName(const cli::Option& option) {
+  if (option.kind == cli::OptionKind::Flag) return {};
+  if (option.kind != cli::OptionKind::Choice || !option.value.empty())
+    return std::string(option.value);
+  std::string names;
+  for (const cli::Choice& c : option.choices)
+    names += (names.empty() ? "" : "|") + std::string(c.name);
+  return names;
+}
 
 std::string roffText(std::string_view text) {
   std::string out;
