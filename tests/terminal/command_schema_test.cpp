@@ -5,6 +5,7 @@
 // so a command is covered as soon as it is declared.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <nlohmann/json.hpp>
@@ -310,6 +311,47 @@ TEST(CommandSchema, EachTableAsCsvHasItsRowsAfterTheirDesignsOptions) {
       EXPECT_EQ(r, records.size()) << "more CSV rows than JSON objects";
     }
   }
+}
+
+// A command's examples show it at work: every name of each of its choices (given, or taken
+// by default) and, where an option sweeps, a sweep. (A command without examples has nothing
+// here to hold to the schema.)
+TEST(CommandSchema, ExamplesShowEveryChoiceAndASweep) {
+  std::vector<ExampleRun> all = runs();
+  for (const cli::Program& p : programs())
+    for (const cli::CommandEntry& c : p.commands) {
+      if (c.examples.empty()) continue;
+      SCOPED_TRACE(std::string(p.name) + " " + std::string(c.name));
+      std::set<std::string> shown;  // "--option name"
+      bool sweeps = std::any_of(c.options.begin(), c.options.end(),
+                                [](const cli::Option& o) { return o.sweeps; });
+      bool swept = false;
+      for (const ExampleRun& run : all) {
+        if (run.command != &c) continue;
+        swept = swept || run.sweep;
+        for (const cli::Option& o : c.options) {
+          if (o.kind != cli::OptionKind::Choice) continue;
+          std::string option = "--" + std::string(o.name), value(o.byDefault);
+          for (size_t i = 0; i < run.words.size(); ++i) {
+            if (run.words[i] == option && i + 1 < run.words.size()) value = run.words[i + 1];
+            if (run.words[i].starts_with(option + "="))
+              value = run.words[i].substr(option.size() + 1);
+          }
+          for (const cli::Choice& choice : o.choices)
+            if (value == choice.name || (!choice.alias.empty() && value == choice.alias))
+              shown.insert(option + " " + std::string(choice.name));
+        }
+      }
+      for (const cli::Option& o : c.options) {
+        // What the layer gives every command, each test gives as it needs.
+        if (o.kind != cli::OptionKind::Choice || o.name == "format" || o.name == "table") continue;
+        for (const cli::Choice& choice : o.choices) {
+          std::string option = "--" + std::string(o.name) + " " + std::string(choice.name);
+          EXPECT_TRUE(shown.count(option)) << "no example with " << option;
+        }
+      }
+      EXPECT_TRUE(swept || !sweeps) << "no example of a sweep";
+    }
 }
 
 TEST(CommandSchema, ReportsAreMadeAgainByteForByte) {
