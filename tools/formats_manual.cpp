@@ -157,6 +157,25 @@ std::string keyList(const std::vector<std::string_view>& keys) {
   return list;
 }
 
+// A command line as the page shows it: lines of at most 78 columns, broken before an option
+// and continued with a backslash, as a shell takes them.
+std::string exampleLines(std::string_view line) {
+  constexpr size_t width = 78;
+  std::string text, current;
+  for (size_t start = 0; start < line.size();) {
+    size_t next = line.find(" --", start + 1);
+    std::string_view piece =
+        line.substr(start, next == std::string_view::npos ? next : next - start);
+    if (!current.empty() && current.size() + piece.size() + 2 > width) {
+      text += roffText(current) + " \\e\n";
+      current = "   ";
+    }
+    current += piece;
+    start = next == std::string_view::npos ? line.size() : next;
+  }
+  return text + roffText(current) + "\n";
+}
+
 std::string commandSection(const cli::Program& program, const cli::CommandEntry& command) {
   std::string words = commandWords(program, command);
   std::string text = ".SS \"" + roffText(words) + "\"\n";
@@ -185,8 +204,7 @@ std::string commandSection(const cli::Program& program, const cli::CommandEntry&
   }
   if (!command.examples.empty()) {
     text += ".PP\nFor example:\n.PP\n.EX\n";
-    for (std::string_view e : command.examples)
-      text += roffText(words + " " + std::string(e)) + "\n";
+    for (std::string_view e : command.examples) text += exampleLines(words + " " + std::string(e));
     text += ".EE\n";
   }
   return text;
