@@ -157,10 +157,10 @@ std::string keyList(const std::vector<std::string_view>& keys) {
   return list;
 }
 
-// A command line as the page shows it: lines of at most 78 columns, broken before an option
-// and continued with a backslash, as a shell takes them.
+// A command line as the page shows it: lines of at most 70 columns (the page indents them),
+// broken before an option and continued with a backslash, as a shell takes them.
 std::string exampleLines(std::string_view line) {
-  constexpr size_t width = 78;
+  constexpr size_t width = 70;
   std::string text, current;
   for (size_t start = 0; start < line.size();) {
     size_t next = line.find(" --", start + 1);
