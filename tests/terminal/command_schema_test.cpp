@@ -13,6 +13,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/process.hpp"
@@ -30,7 +31,9 @@ struct ExampleRun {
   const cli::CommandEntry* command;
   std::vector<std::string> words;  // the example's options, split as sh would
   std::string shown;               // for the failure messages
-  bool sweep = false;              // a swept option is given a range
+  // Each option the words give, with its value as given.
+  std::vector<std::pair<const cli::Option*, std::string>> given;
+  bool sweep = false;  // a swept option is given a range
 };
 
 // Words split at blanks, with '...' and "..." quoting as sh quotes them.
@@ -59,15 +62,6 @@ std::vector<std::string> shellWords(std::string_view line) {
   return words;
 }
 
-const cli::Option* optionNamed(const cli::CommandEntry& command, std::string_view word) {
-  if (!word.starts_with("--")) return nullptr;
-  word.remove_prefix(2);
-  word = word.substr(0, word.find('='));
-  for (const cli::Option& o : command.options)
-    if (o.name == word) return &o;
-  return nullptr;
-}
-
 // The words without what chooses how the design is written (--format, --table, --output),
 // which each test gives as it needs.
 std::vector<std::string> designWords(const std::vector<std::string>& words) {
@@ -93,18 +87,22 @@ std::vector<ExampleRun> runs() {
   for (const cli::Program& p : programs())
     for (const cli::CommandEntry& c : p.commands)
       for (std::string_view example : c.examples) {
-        ExampleRun run{&p, &c, designWords(shellWords(example)), std::string(p.name), false};
+        ExampleRun run{&p, &c, designWords(shellWords(example)), std::string(p.name), {}};
         if (!c.name.empty()) run.shown += " " + std::string(c.name);
         run.shown += " " + std::string(example);
         for (size_t i = 0; i < run.words.size(); ++i) {
-          const cli::Option* o = optionNamed(c, run.words[i]);
-          if (!o || !o->sweeps) continue;
-          size_t equals = run.words[i].find('=');
-          std::string value = equals != std::string::npos ? run.words[i].substr(equals + 1)
+          const std::string& word = run.words[i];
+          if (!word.starts_with("--")) continue;
+          size_t equals = word.find('=');
+          std::string name = word.substr(2, equals == std::string::npos ? equals : equals - 2);
+          std::string value = equals != std::string::npos ? word.substr(equals + 1)
                               : i + 1 < run.words.size()  ? run.words[i + 1]
                                                           : "";
-          run.sweep = run.sweep || value.find(':') != std::string::npos;
+          for (const cli::Option& o : c.options)
+            if (o.name == name) run.given.emplace_back(&o, value);
         }
+        for (const auto& [option, value] : run.given)
+          run.sweep = run.sweep || (option->sweeps && value.find(':') != std::string::npos);
         all.push_back(std::move(run));
       }
   return all;
@@ -122,15 +120,8 @@ Finished ran(const ExampleRun& run, std::vector<std::string> more,
 // The texts of the example's Text options, which their keys echo as given.
 std::set<std::string> echoedTexts(const ExampleRun& run) {
   std::set<std::string> texts;
-  for (size_t i = 0; i < run.words.size(); ++i) {
-    const cli::Option* o = optionNamed(*run.command, run.words[i]);
-    if (!o || o->kind != cli::OptionKind::Text) continue;
-    size_t equals = run.words[i].find('=');
-    if (equals != std::string::npos)
-      texts.insert(run.words[i].substr(equals + 1));
-    else if (i + 1 < run.words.size())
-      texts.insert(run.words[i + 1]);
-  }
+  for (const auto& [option, value] : run.given)
+    if (option->kind == cli::OptionKind::Text) texts.insert(value);
   return texts;
 }
 
@@ -331,15 +322,12 @@ TEST(CommandSchema, ExamplesShowEveryChoiceAndASweep) {
         swept = swept || run.sweep;
         for (const cli::Option& o : c.options) {
           if (o.kind != cli::OptionKind::Choice) continue;
-          std::string option = "--" + std::string(o.name), value(o.byDefault);
-          for (size_t i = 0; i < run.words.size(); ++i) {
-            if (run.words[i] == option && i + 1 < run.words.size()) value = run.words[i + 1];
-            if (run.words[i].starts_with(option + "="))
-              value = run.words[i].substr(option.size() + 1);
-          }
+          std::string value(o.byDefault);
+          for (const auto& [option, given] : run.given)
+            if (option == &o) value = given;
           for (const cli::Choice& choice : o.choices)
             if (value == choice.name || (!choice.alias.empty() && value == choice.alias))
-              shown.insert(option + " " + std::string(choice.name));
+              shown.insert("--" + std::string(o.name) + " " + std::string(choice.name));
         }
       }
       for (const cli::Option& o : c.options) {
