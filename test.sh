@@ -3,7 +3,8 @@
 #   --sanitize  the same under AddressSanitizer and UndefinedBehaviorSanitizer
 #   --fuzz      builds the key and line-editor fuzz target with clang and runs it briefly
 #   --clang     builds the suite with clang++ and runs every test again
-#   --bench     builds the benchmarks and runs them (bench/output_bench.cpp, sweep_bench.cpp)
+#   --bench     builds the benchmarks and runs them (bench/output_bench.cpp, sweep_bench.cpp,
+#               tavik_sweep_bench.cpp, nec_bench.cpp)
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/whole_run.sh  # interrupted, nothing of the run goes on
@@ -38,6 +39,8 @@ case "$mode" in
     build_suite build-bench -DSUITE_TESTS=OFF -DSUITE_BENCH=ON
     build-bench/bin/output_bench "${@:2}"
     build-bench/bin/sweep_bench "${@:2}"
+    build-bench/bin/nec_bench "${@:2}"
+    build-bench/bin/tavik_sweep_bench "${@:2}"
     ;;
   *)
     echo "usage: ./test.sh [--sanitize|--clang|--fuzz|--bench [--repeat N]]" >&2

@@ -37,7 +37,13 @@ build_suite() {
 # that either after the other builds only what changed.
 SUITE_BUILD_FLAGS=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUITE_WERROR=ON)
 
-BUILD_PACKAGES=(cmake ninja-build g++ libncurses-dev libcli11-dev nlohmann-json3-dev)
-TEST_PACKAGES=(libgtest-dev tmux locales groff-base dpkg-dev file lintian clang-format)
+# CLI11 reads the command lines and nlohmann's json writes their JSON; cairo draws the
+# pictures and PLplot the plots' axes on it, through its cairo driver; the pictures' text is
+# set in DejaVu Sans.
+BUILD_PACKAGES=(cmake ninja-build g++ libncurses-dev libcli11-dev nlohmann-json3-dev pkg-config
+  libcairo2-dev libplplot-dev plplot-driver-cairo fonts-dejavu-core)
+# poppler-utils and chromium measure the drawings as printed; xmllint reads their SVG.
+TEST_PACKAGES=(libgtest-dev tmux locales groff-base dpkg-dev file lintian clang-format
+  poppler-utils chromium libxml2-utils nec2c)
 FUZZ_PACKAGES=(clang libclang-rt-dev)
-BENCH_PACKAGES=(valgrind)  # the output benchmark counts instructions under callgrind
+BENCH_PACKAGES=(valgrind nec2c)  # the output benchmark counts instructions under callgrind

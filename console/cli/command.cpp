@@ -238,7 +238,7 @@ std::string commandUsage(const Program& program, const CommandEntry& command) {
   size_t indent =
       7 + program.name.size() + 1 + (command.name.empty() ? 0 : command.name.size() + 1);
   std::string text;
-  size_t column = 0;
+  size_t column = 7;  // after "Usage: "
   for (size_t i = 0; i < words.size();) {
     size_t end = words.find(" -", i + 1);
     size_t bracket = words.find(" [", i + 1);
@@ -308,8 +308,8 @@ Colours:
 const char* const reportHelp = R"(
   SOURCE_DATE_EPOCH
          When set to a number of seconds since 1970, a report is dated by it
-         (in UTC) instead of by the clock, so that it can be made again byte for
-         byte.
+         (in UTC) instead of by the clock, so that it can be made again byte
+         for byte.
 )";
 
 const char* const commandStatusHelp = R"(
@@ -455,7 +455,8 @@ void declare(CLI::App& app, const CommandEntry& command, CommandTexts& texts, bo
       added = app.add_flag(name)->disable_flag_override();
     } else {
       added = app.add_option(name, texts.values[i]);
-      if (o.sweeps) added->check(SweepValidator(o.kind == OptionKind::Whole, &texts.refused));
+      if (o.sweeps)
+        added->check(SweepValidator(o.kind == OptionKind::Whole, &texts.refused, o.reads));
     }
     added->multi_option_policy(CLI::MultiOptionPolicy::Throw);
     texts.given.push_back(added);
@@ -484,7 +485,7 @@ std::string readSlot(const Option& option, const std::string& text, Given::Slot&
     case OptionKind::Number:
     case OptionKind::Whole: break;
   }
-  std::string why = readNumber(text, slot.number);
+  std::string why = option.reads ? option.reads(text, slot.number) : readNumber(text, slot.number);
   if (why.empty() && option.kind == OptionKind::Whole &&
       (slot.number != std::floor(slot.number) || std::fabs(slot.number) > 1e15))
     return "is not a whole number";
@@ -641,7 +642,7 @@ std::optional<int> commandLine(int argc, const char* const* argv, const Program&
     if (slot.present && o.kind == OptionKind::Flag) {
       slot.text = "";
     } else if (slot.present && o.sweeps) {
-      sweep = readSweep(text, o.kind == OptionKind::Whole);
+      sweep = readSweep(text, o.kind == OptionKind::Whole, o.reads);
       if (!sweep.error.empty()) return refusedLine(program.name, o.name, text, sweep.error);
       slot.text = text;
       slot.number = sweep.values.front();
@@ -706,7 +707,19 @@ std::optional<int> commandLine(int argc, const char* const* argv, const Program&
     return refusedLine(program.name, "format", format,
                        "is not written onto a terminal: give --output FILE, or send standard "
                        "output to a file or a pipe");
-  return chosen->run(designs, sweep, toStandardOutput);
+  // The first design goes out at once, so that a pipe has it while the rest are worked out;
+  // after it the standard library's buffer gathers the designs into whole blocks.
+  bool flushed = false;
+  int status = chosen->run(designs, sweep, [&flushed](std::string_view text) {
+    if (!flushed) {
+      toStandardOutput(text);
+      flushed = true;
+    } else if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) {
+      throw OutputLost{errno};
+    }
+  });
+  if (std::fflush(stdout) != 0) throw OutputLost{errno};
+  return status;
 }
 
 int failed(std::string_view program, const std::string& why) {

@@ -36,6 +36,9 @@ struct Choice {
   std::string_view alias;  // also taken: the number its screen shows ("1"); empty for none
 };
 
+// How a number option's text is read: why it is no number, or empty.
+using NumberReader = std::function<std::string(std::string_view text, double& value)>;
+
 struct Option {
   std::string_view name;   // without its dashes: "frequency"
   std::string_view value;  // as --help names the value: "MHZ"
@@ -49,6 +52,9 @@ struct Option {
   // read in their order (each of a sweep's values), so that the first answer asked is the
   // first refused: the reason, or empty.
   std::function<std::string(double value)> refuses = {};
+  // How its number is read, where the program's questions read numbers otherwise than
+  // readNumber does (which keeps to a float's range); readNumber when empty.
+  NumberReader reads = {};
 };
 
 // The most designs one command line gives.

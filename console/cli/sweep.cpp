@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 #include "console/cli/command.hpp"
 #include "console/cli/design_output.hpp"
@@ -38,7 +39,8 @@ std::string designCount(double count) {
   return "gives " + asked + ", more than " + std::to_string(maxSweepDesigns);
 }
 
-Sweep readSweep(std::string_view text, bool whole) {
+Sweep readSweep(std::string_view text, bool whole,
+                const std::function<std::string(std::string_view, double&)>& reads) {
   Sweep s;
   std::vector<std::string_view> parts;
   for (size_t start = 0;;) {
@@ -53,7 +55,7 @@ Sweep readSweep(std::string_view text, bool whole) {
   }
   double numbers[3] = {0, 0, 1};
   for (size_t i = 0; i < parts.size(); ++i) {
-    s.error = readNumber(parts[i], numbers[i]);
+    s.error = reads ? reads(parts[i], numbers[i]) : readNumber(parts[i], numbers[i]);
     if (!s.error.empty()) return s;
   }
   if (parts.size() == 1) {
@@ -130,10 +132,11 @@ Sweep readSweep(std::string_view text, bool whole) {
   return s;
 }
 
-SweepValidator::SweepValidator(bool whole, std::string* refused) {
+SweepValidator::SweepValidator(bool whole, std::string* refused,
+                               std::function<std::string(std::string_view, double&)> reads) {
   name_ = whole ? "WHOLE-RANGE" : "RANGE";
-  func_ = [whole, refused](std::string& text) {
-    Sweep sweep = readSweep(text, whole);
+  func_ = [whole, refused, reads = std::move(reads)](std::string& text) {
+    Sweep sweep = readSweep(text, whole, reads);
     if (!sweep.error.empty()) *refused = text;
     return sweep.error;
   };

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <CLI/CLI.hpp>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,8 +19,10 @@ struct Sweep {
 
 // Refused: a step of 0 or below, a last value below the first, a last value that the steps
 // do not land on (they would leave it out), more than maxSweepDesigns values, and for a
-// whole number a value that is not one.
-Sweep readSweep(std::string_view text, bool whole);
+// whole number a value that is not one. Each number is read by `reads` when it is given,
+// else by readNumber.
+Sweep readSweep(std::string_view text, bool whole,
+                const std::function<std::string(std::string_view, double&)>& reads = {});
 
 // "gives 10001 designs, more than 10000"
 std::string designCount(double count);
@@ -28,7 +31,8 @@ std::string designCount(double count);
 // `refused`, for the refusal's line.
 class SweepValidator : public CLI::Validator {
  public:
-  SweepValidator(bool whole, std::string* refused);
+  SweepValidator(bool whole, std::string* refused,
+                 std::function<std::string(std::string_view, double&)> reads = {});
 };
 
 }  // namespace console::cli

@@ -42,6 +42,8 @@ for library in libc6 libstdc++6 libncursesw6; do
     *) fail "Depends has no $library: $depends" ;;
   esac
 done
+recommends=$(dpkg-deb -f "$deb" Recommends)
+[ "$recommends" = nec2c ] || fail "Recommends is not nec2c: $recommends"
 
 # Errors and warnings fail; of lintian's notes only the hardening ones, and only in a build
 # with the hardening flags (a sanitizer build has none).

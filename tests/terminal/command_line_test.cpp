@@ -22,7 +22,7 @@ struct Program {
 constexpr Program programs[] = {{"quendral", true, true, true},
                                 {"orva", true, true, false},
                                 {"nurik", false, true, false},
-                                {"tavik", false, false, false}};
+                                {"tavik", false, false, true}};
 
 Finished run(const Program& p, std::vector<std::string> args) {
   args.insert(args.begin(), builtProgram(p.name).string());

@@ -1,0 +1,197 @@
+// Reading drawings back as a person's tools see them: a PDF through poppler's tools, its
+// pages as pixels, an SVG's paths as points on the page, a PNG's header.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "drawing/page.hpp"
+#include "tests/support/process.hpp"
+
+namespace suite_test {
+
+inline std::string rendered(const drawing::Document& document, drawing::Format format,
+                            const drawing::RenderOptions& options = {}) {
+  std::string out;
+  std::optional<std::string> failure =
+      drawing::render(document, format, drawing::appendTo(out), options);
+  EXPECT_FALSE(failure) << *failure;
+  return out;
+}
+
+inline std::string readFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// A tool's standard output; a failure when it does not end well.
+inline std::string toolOutput(const std::vector<std::string>& argv) {
+  Finished run = runPiped(argv, "");
+  EXPECT_EQ(run.exitStatus, 0) << argv[0] << ": " << run.err;
+  return run.out;
+}
+
+// pdfinfo's "Page size:" line, as "841.89 x 595.276 pts (A4)".
+inline std::string pdfPageSize(const std::filesystem::path& pdf) {
+  std::smatch found;
+  std::string info = toolOutput({"pdfinfo", pdf.string()});
+  if (!std::regex_search(info, found, std::regex("Page size: +([^\n]*)"))) return "";
+  return found[1];
+}
+
+inline int pdfPages(const std::filesystem::path& pdf) {
+  std::smatch found;
+  std::string info = toolOutput({"pdfinfo", pdf.string()});
+  if (!std::regex_search(info, found, std::regex("Pages: +([0-9]+)"))) return 0;
+  return std::stoi(found[1]);
+}
+
+// A page of pixels, as pdftoppm writes it (binary PPM).
+struct Pixels {
+  int width = 0, height = 0;
+  std::string rgb;
+
+  int at(int x, int y, int channel) const {
+    return static_cast<unsigned char>(rgb[(static_cast<size_t>(y) * width + x) * 3 + channel]);
+  }
+  // How much of the pixel is covered by pure red or pure blue ink on white: 0 to 1; black
+  // and grey count for nothing.
+  double red(int x, int y) const {
+    return std::max(0, at(x, y, 0) - std::max(at(x, y, 1), at(x, y, 2))) / 255.0;
+  }
+  double blue(int x, int y) const {
+    return std::max(0, at(x, y, 2) - std::max(at(x, y, 0), at(x, y, 1))) / 255.0;
+  }
+};
+
+inline Pixels readPpm(const std::filesystem::path& path) {
+  std::string data = readFile(path);
+  const std::string head = data.substr(0, 64);  // the header, not the megabytes after it
+  std::smatch header;
+  Pixels pixels;
+  if (!std::regex_search(head, header, std::regex("^P6\\s+(\\d+)\\s+(\\d+)\\s+255\\s"))) {
+    ADD_FAILURE() << "not a PPM: " << path;
+    return pixels;
+  }
+  pixels.width = std::stoi(header[1]);
+  pixels.height = std::stoi(header[2]);
+  pixels.rgb = data.substr(static_cast<size_t>(header.length(0)));
+  return pixels;
+}
+
+// Each page of the PDF at `dpi`, as pixels, in order.
+inline std::vector<Pixels> pdfPixels(const std::filesystem::path& pdf, int dpi) {
+  std::filesystem::path prefix = pdf.parent_path() / (pdf.stem().string() + "-page");
+  toolOutput({"pdftoppm", "-r", std::to_string(dpi), pdf.string(), prefix.string()});
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(pdf.parent_path()))
+    if (entry.path().string().rfind(prefix.string(), 0) == 0) files.push_back(entry.path());
+  std::sort(files.begin(), files.end());
+  std::vector<Pixels> pages;
+  for (const auto& file : files) pages.push_back(readPpm(file));
+  return pages;
+}
+
+// Along one row, the centres (in pixels from the left edge) of the runs of ink that `cover`
+// finds, each weighted by how much of each pixel it covers.
+template <class Cover>
+std::vector<double> inkCentres(const Pixels& page, int row, Cover cover) {
+  std::vector<double> centres;
+  double sum = 0, moment = 0;
+  for (int x = 0; x <= page.width; ++x) {
+    double c = x < page.width ? cover(page, x, row) : 0;
+    if (c > 0.02) {
+      sum += c;
+      moment += c * (x + 0.5);
+    } else if (sum > 0) {
+      centres.push_back(moment / sum);
+      sum = moment = 0;
+    }
+  }
+  return centres;
+}
+
+// How many pixels of ink `cover` finds along one row, partly covered ones in part.
+template <class Cover>
+double inkAlong(const Pixels& page, int row, Cover cover) {
+  double sum = 0;
+  for (int x = 0; x < page.width; ++x) sum += cover(page, x, row);
+  return sum;
+}
+
+inline double redCover(const Pixels& p, int x, int y) {
+  return p.red(x, y);
+}
+inline double blueCover(const Pixels& p, int x, int y) {
+  return p.blue(x, y);
+}
+
+// The stroked paths of an SVG written by cairo: their vertices on the page in mm (the
+// transform applied), and their style.
+struct SvgPath {
+  std::string style;
+  std::vector<std::pair<double, double>> points;
+};
+
+inline std::vector<SvgPath> svgStrokes(const std::string& svg) {
+  std::vector<SvgPath> paths;
+  static const std::regex pathTag("<path ([^>]*)/>");
+  static const std::regex attribute("(\\w[\\w-]*)=\"([^\"]*)\"");
+  static const std::regex number("-?[0-9.]+(e-?[0-9]+)?");
+  for (auto tag = std::sregex_iterator(svg.begin(), svg.end(), pathTag);
+       tag != std::sregex_iterator(); ++tag) {
+    std::string attributes = (*tag)[1];
+    std::string style, d, transform;
+    for (auto a = std::sregex_iterator(attributes.begin(), attributes.end(), attribute);
+         a != std::sregex_iterator(); ++a) {
+      if ((*a)[1] == "style") style = (*a)[2];
+      if ((*a)[1] == "d") d = (*a)[2];
+      if ((*a)[1] == "transform") transform = (*a)[2];
+    }
+    if (style.find("fill:none") == std::string::npos) continue;
+    double m[6] = {1, 0, 0, 1, 0, 0};
+    if (!transform.empty()) {
+      int i = 0;
+      for (auto n = std::sregex_iterator(transform.begin(), transform.end(), number);
+           n != std::sregex_iterator() && i < 6; ++n)
+        m[i++] = std::stod(n->str());
+    }
+    std::vector<double> values;
+    for (auto n = std::sregex_iterator(d.begin(), d.end(), number); n != std::sregex_iterator();
+         ++n)
+      values.push_back(std::stod(n->str()));
+    if (d.find('C') != std::string::npos) continue;  // curves are no data's
+    SvgPath path{style, {}};
+    for (size_t i = 0; i + 1 < values.size(); i += 2) {
+      double x = m[0] * values[i] + m[2] * values[i + 1] + m[4];
+      double y = m[1] * values[i] + m[3] * values[i + 1] + m[5];
+      path.points.push_back({x / drawing::pointsPerMm, y / drawing::pointsPerMm});
+    }
+    paths.push_back(path);
+  }
+  return paths;
+}
+
+// A PNG's signature and the size in its header, or {0, 0}.
+inline std::pair<int, int> pngSize(const std::string& png) {
+  const std::string signature = "\x89PNG\r\n\x1a\n";
+  if (png.size() < 24 || png.compare(0, 8, signature) != 0 || png.compare(12, 4, "IHDR") != 0)
+    return {0, 0};
+  auto big = [&png](size_t at) {
+    int value = 0;
+    for (size_t i = 0; i < 4; ++i) value = value * 256 + static_cast<unsigned char>(png[at + i]);
+    return value;
+  };
+  return {big(16), big(20)};
+}
+
+}  // namespace suite_test
