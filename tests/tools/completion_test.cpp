@@ -116,6 +116,16 @@ TEST(BashCompletion, CompletesTheWordBegun) {
                           });
   expectCompleted("nurik",
                   {{{"nurik", "--frequency", "146", "--format", ""}, {"report", "csv", "json"}}});
+  expectCompleted("tavik",
+                  {
+                      {{"tavik", "ze"}, {"zepp"}},
+                      {{"tavik", "lcf-"}, {"lcf-frequency", "lcf-inductance", "lcf-capacitance"}},
+                      {{"tavik", "rhombic", "--w"}, {"--wave-angle"}},
+                      {{"tavik", "rhombic", "--wave-angle", ""}, {}},
+                      // No options before the command, nor for one not known.
+                      {{"tavik", "--"}, {"--help", "--version"}},
+                      {{"tavik", "zeppelin", "--"}, {}},
+                  });
 }
 
 // An option of a file completes the names of files.
