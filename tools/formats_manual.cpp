@@ -235,6 +235,14 @@ same answers, byte for byte.
 and
 .B \-\-format json
 write the figures, with the same keys in the same order and the same values.
+A command may have formats of its own beside these, listed under its
+.BR \-\-format ;
+one that writes bytes a terminal would act on (a PDF, a PNG) is not written onto a
+terminal.
+.B \-\-output
+.I file
+writes to the file in place of standard output; the file is made once the designs are
+known to be good, so a refused design leaves none behind.
 .SS Values
 Every value is a number, or a short text code that the key's meaning lists.
 A number holds nothing but the number: no padding, no unit, no text of the page.
