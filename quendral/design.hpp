@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace quendral {
@@ -36,17 +37,27 @@ struct Band {
   float low, high;  // report range, MHz, ends included
   std::string_view reportName;
   std::string_view limitLabel;  // row label on the boom-too-large screen
+  std::string_view code;        // as a script names it: "2m"
 };
 
 inline constexpr std::array<Band, 7> BandTable = {{
-    {50, 50, 54, "   6 M    BAND", "       50 Mhz           6 Meters       "},
-    {144, 144, 148, "   2 M    Band", "      144 Mhz           2 Meters       "},
-    {222, 222, 225, "   1.25 M Band", "      222 Mhz           1.25 Meters    "},
-    {432, 420, 450, "  70 CM   Band", "      432 Mhz          70 cm           "},
-    {903, 902, 928, "  33 CM   Band", "      903 Mhz          33 cm           "},
-    {1296, 1240, 1300, "  23 CM   Band", "     1296 Mhz          23 cm           "},
-    {2304, 2300, 2310, "  13 CM   Band", "     2304 MHZ          13 CM           "},
+    {50, 50, 54, "   6 M    BAND", "       50 Mhz           6 Meters       ", "6m"},
+    {144, 144, 148, "   2 M    Band", "      144 Mhz           2 Meters       ", "2m"},
+    {222, 222, 225, "   1.25 M Band", "      222 Mhz           1.25 Meters    ", "1.25m"},
+    {432, 420, 450, "  70 CM   Band", "      432 Mhz          70 cm           ", "70cm"},
+    {903, 902, 928, "  33 CM   Band", "      903 Mhz          33 cm           ", "33cm"},
+    {1296, 1240, 1300, "  23 CM   Band", "     1296 Mhz          23 cm           ", "23cm"},
+    {2304, 2300, 2310, "  13 CM   Band", "     2304 MHZ          13 CM           ", "13cm"},
 }};
+
+// The band's report name with its blanks collapsed, as data gives it: "2 M Band".
+inline std::string bandName(const Band& band) {
+  std::string name;
+  for (char c : band.reportName)
+    if (c != ' ' || (!name.empty() && name.back() != ' ')) name += c;
+  if (!name.empty() && name.back() == ' ') name.pop_back();
+  return name;
+}
 
 // The figures of the design-details page beyond the record's own.
 struct DesignFigures {

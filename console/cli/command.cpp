@@ -25,9 +25,13 @@ std::string_view Given::choiceName(std::string_view option) const {
   return s.option->choices.at(s.choice).name;
 }
 
+// A design's columns look up several options each: the name given is most often the very
+// text the option was declared with (the linker merges equal literals), compared first.
 const Given::Slot* Given::find(std::string_view option) const {
-  for (const Slot& s : slots_)
-    if (s.option->name == option) return &s;
+  for (const Slot& s : slots_) {
+    std::string_view name = s.option->name;
+    if (name.size() == option.size() && (name.data() == option.data() || name == option)) return &s;
+  }
   return nullptr;
 }
 
@@ -62,17 +66,18 @@ Option outputOption() {
 RowWriter::RowWriter(Format format, std::vector<Field> fields, bool array, Emit emit)
     : format_(format), fields_(std::move(fields)), array_(array), emit_(std::move(emit)) {}
 
+// The text is written into the same storage row after row.
 void RowWriter::write(const Row& row, const std::vector<NestedRows>& nested) {
-  std::string text;
+  text_.clear();
   if (format_ == Format::Csv) {
-    if (first_) text = csvHeader(fields_);
-    text += csvRecord(row);
+    if (first_) text_ = csvHeader(fields_);
+    csvRecord(row, text_);
   } else {
-    text = first_ ? (array_ ? "[\n" : "") : ",\n";
-    text += jsonObject(fields_, row, nested, array_ ? 1 : 0);
+    text_ = first_ ? (array_ ? "[\n" : "") : ",\n";
+    text_ += jsonObject(fields_, row, nested, array_ ? 1 : 0);
   }
   first_ = false;
-  emit_(text);
+  emit_(text_);
 }
 
 void RowWriter::finish() {

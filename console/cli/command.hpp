@@ -132,9 +132,12 @@ Table<D> designRow(std::vector<Column<D>> columns) {
     table.fields.push_back({c.key, c.meaning});
     table.inputs.push_back(c.input);
   }
+  // The row of the design before is kept, so that a sweep fills the same storage each time.
   table.rows = [columns = std::move(columns)](const Given& given, const D& design,
                                               std::vector<Row>& rows) {
-    Row& row = rows.emplace_back();
+    if (rows.empty()) rows.emplace_back();
+    Row& row = rows.front();
+    row.clear();
     row.reserve(columns.size());
     for (const Column<D>& c : columns) row.push_back(c.of(given, design));
   };
@@ -190,6 +193,7 @@ class RowWriter {
   bool array_;
   Emit emit_;
   bool first_ = true;
+  std::string text_;
 };
 
 // A command: its options, how one design is made, refused or warned of, its report and rows.
@@ -262,9 +266,10 @@ ReportTime reportTime();
 
 namespace detail {
 
+// A design's own row is written over the one before; a table's rows are made afresh.
 template <class D>
 void writeRows(const Table<D>& table, const Given& given, const D& design, std::vector<Row>& rows) {
-  rows.clear();
+  if (!table.oneRow) rows.clear();
   table.rows(given, design, rows);
 }
 

@@ -19,16 +19,35 @@ std::string shortestText(Number value) {
   return error == std::errc() ? std::string(text, end) : std::string();
 }
 
+// Appends each kind of value to a CSV record: numbers straight from their digits, a text
+// quoted only where it needs to be.
 struct CsvField {
-  std::string operator()(std::monostate) const { return {}; }
-  std::string operator()(float v) const { return std::isfinite(v) ? shortestText(v) : ""; }
-  std::string operator()(double v) const { return std::isfinite(v) ? shortestText(v) : ""; }
-  std::string operator()(long long v) const { return std::to_string(v); }
-  std::string operator()(const std::string& text) const {
-    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-    std::string quoted = "\"";
-    for (char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return quoted + "\"";
+  std::string& out;
+  template <class Number>
+  void digits(Number v) const {
+    char text[40];
+    auto [end, error] = std::to_chars(text, text + sizeof text, v);
+    if (error == std::errc()) out.append(text, end);
+  }
+  void operator()(std::monostate) const {}
+  void operator()(float v) const {
+    if (std::isfinite(v)) digits(v);
+  }
+  void operator()(double v) const {
+    if (std::isfinite(v)) digits(v);
+  }
+  void operator()(long long v) const { digits(v); }
+  void operator()(const std::string& text) const {
+    if (text.find_first_of(",\"\r\n") == std::string::npos) {
+      out += text;
+      return;
+    }
+    out += '"';
+    for (char c : text) {
+      if (c == '"') out += '"';
+      out += c;
+    }
+    out += '"';
   }
 };
 
@@ -65,7 +84,9 @@ Json objectOf(const std::vector<Field>& fields, const Row& row) {
 }  // namespace
 
 std::string csvText(const Value& value) {
-  return std::visit(CsvField{}, value);
+  std::string text;
+  std::visit(CsvField{text}, value);
+  return text;
 }
 
 std::string jsonText(const Value& value) {
@@ -80,11 +101,16 @@ std::string csvHeader(const std::vector<Field>& fields) {
 
 std::string csvRecord(const Row& row) {
   std::string record;
+  csvRecord(row, record);
+  return record;
+}
+
+void csvRecord(const Row& row, std::string& out) {
   for (size_t i = 0; i < row.size(); ++i) {
-    if (i != 0) record += ',';
-    record += csvText(row[i]);
+    if (i != 0) out += ',';
+    std::visit(CsvField{out}, row[i]);
   }
-  return record + "\n";
+  out += '\n';
 }
 
 std::string jsonObject(const std::vector<Field>& fields, const Row& row,

@@ -29,6 +29,8 @@ std::string jsonText(const Value& value);
 // One CSV record of the keys or of a row, quoted where RFC 4180 needs it, ended by LF.
 std::string csvHeader(const std::vector<Field>& fields);
 std::string csvRecord(const Row& row);
+// The same record added to `out`.
+void csvRecord(const Row& row, std::string& out);
 
 // A JSON object of a row's members, each value beside its key; `nested` adds arrays of rows
 // after them (a design's element table). Written with `indent` blanks a level, starting at

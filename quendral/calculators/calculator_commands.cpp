@@ -1,14 +1,15 @@
 #include "quendral/calculators/calculator_commands.hpp"
 
+#include <charconv>
+#include <cstdio>
+#include <ctime>
 #include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <variant>
-#include <vector>
 
 #include "console/dialects/print_console.hpp"
-#include "console/format/format.hpp"
 #include "quendral/calculators/calculators.hpp"
 #include "quendral/calculators/designs.hpp"
 #include "quendral/calculators/page.hpp"
@@ -16,37 +17,34 @@
 
 namespace quendral {
 
-using console::CommandResult;
-using console::JsonObject;
-using console::OutputFormat;
+namespace cli = console::cli;
+using cli::Given;
+using cli::Value;
 using console::PrintConsole;
-using console::shortest;
 
 namespace {
 
-constexpr std::string_view program = "quendral";
-
-CommandResult refusedOption(std::string_view option, std::string_view value, std::string_view why) {
-  return console::refused(program, console::optionGiven(option, value), why);
-}
-
-// A refused answer names the option that gave it, and the reason beside its fault.
-CommandResult refusedAnswer(const CalculatorRefusal& refusal, const console::Arguments& args) {
-  std::string option =
-      refusal.answer == CalculatorAnswer::Frequency ? "frequency" : "velocity-factor";
-  return refusedOption(option, args.options.at(option), refusalWords(refusal.fault).reason);
-}
-
-// What a page of results needs of a host: the date and time of its program line. It asks
-// nothing, and nothing is shown.
+// What a page of results needs of a host: the date and time of its program line, those of
+// the report. It asks nothing, and nothing is shown.
 class PageHost : public console::Host {
  public:
+  PageHost() {
+    cli::ReportTime time = cli::reportTime();
+    std::sscanf(time.date.c_str(), "%d-%d-%d", &stamp_.tm_mon, &stamp_.tm_mday, &stamp_.tm_year);
+    std::sscanf(time.time.c_str(), "%d:%d:%d", &stamp_.tm_hour, &stamp_.tm_min, &stamp_.tm_sec);
+    stamp_.tm_mon -= 1;
+    stamp_.tm_year -= 1900;
+  }
   void present() override {}
   void awaitInput() override {}
   console::Key readKey() override { throw std::logic_error("a page of results asks nothing"); }
   void bell() override {}
   void tone(int, int) override {}
   void finish() override {}
+  std::tm localTime() const override { return stamp_; }
+
+ private:
+  std::tm stamp_{};
 };
 
 // The rows of a page above the cursor, where its screen asks its closing question, without
@@ -71,150 +69,253 @@ std::string drawnPage(const std::function<void(PrintConsole&)>& draw) {
   return rowsAbove(page);
 }
 
-std::string trimmed(std::string_view text) {
-  size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+cli::Refusal refusal(const CalculatorRefusal& refused) {
+  return {refused.answer == CalculatorAnswer::Frequency ? "frequency" : "velocity-factor",
+          std::string(refusalWords(refused.fault).reason)};
 }
 
-std::string written(OutputFormat format, const console::Figures& f, const std::string& report) {
-  switch (format) {
-    case OutputFormat::Report: return report;
-    case OutputFormat::Csv: return f.csv();
-    case OutputFormat::Json: break;
-  }
-  return f.json().text(2) + "\n";
+template <class D>
+std::variant<D, cli::Refusal> designed(Designed<D> outcome) {
+  if (const CalculatorRefusal* refused = std::get_if<CalculatorRefusal>(&outcome))
+    return refusal(*refused);
+  return std::get<D>(std::move(outcome));
 }
 
-std::string wavelengthsWritten(OutputFormat format, const BandWavelengths& table) {
-  if (format == OutputFormat::Report)
-    return drawnPage([&](PrintConsole& con) { WavelengthTablePage(con, table); });
-  std::string csv = "frequency_mhz,band,wavelength_mm,wavelength_in\n";
-  std::vector<std::string> objects;
-  for (const BandWavelength& row : table) {
-    std::string name = trimmed(row.band);
-    csv += console::csvRow({shortest(row.frequency), name, shortest(row.mm), shortest(row.ins)});
-    objects.push_back(JsonObject()
-                          .add("frequency_mhz", row.frequency)
-                          .add("band", std::string_view(name))
-                          .add("wavelength_mm", row.mm)
-                          .add("wavelength_in", row.ins)
-                          .text());
-  }
-  return format == OutputFormat::Csv ? csv : console::jsonArray(objects, 2) + "\n";
+// The frequency question refuses what has no wavelength to show; the command line refuses a
+// frequency of 0 or below too, which gives nothing to build.
+cli::Option frequencyOption(bool sweeps) {
+  return {.name = "frequency",
+          .value = "MHZ",
+          .help = "the centre frequency in MHz, above 0",
+          .sweeps = sweeps,
+          .refuses = [](double value) {
+            std::optional<CalculatorRefusal> refused =
+                calculatorFrequencyRefusal(static_cast<float>(value));
+            return refused ? std::string(refusalWords(refused->fault).reason) : std::string();
+          }};
 }
 
-// The report shows the frequency on its question's row as it was given.
-std::string foldedDipoleWritten(OutputFormat format, const FoldedDipoleDesign& d,
-                                std::string_view frequencyGiven) {
-  console::Figures f;
-  f.add("frequency_mhz", d.frequency);
-  f.add("wavelength_mm", d.dipole.lambdaMm);
-  f.add("wavelength_in", d.dipole.lambdaIns);
-  f.add("length_mm", d.dipole.lengthMm);
-  f.add("length_in", d.dipole.lengthIns);
-  f.add("limb_separation_min_mm", d.limbs.minMm);
-  f.add("limb_separation_max_mm", d.limbs.maxMm);
-  f.add("limb_separation_min_in", d.limbs.minIns);
-  f.add("limb_separation_max_in", d.limbs.maxIns);
-  std::string report;
-  if (format == OutputFormat::Report)
-    report = drawnPage([&](PrintConsole& con) {
+template <class D>
+cli::Column<D> frequencyColumn() {
+  return {"frequency_mhz", "the frequency, as given",
+          [](const Given& g, const D&) { return Value(g.number("frequency")); }, true};
+}
+
+template <class D>
+cli::Column<D> figure(std::string_view key, std::string_view meaning, float (*of)(const D&)) {
+  return {key, meaning, [of](const Given&, const D& d) { return Value(of(d)); }};
+}
+
+cli::CommandEntry foldedDipoleCommand() {
+  using D = FoldedDipoleDesign;
+  cli::Command<D> c;
+  c.name = "folded-dipole";
+  c.summary = "the folded dipole: its length and limb separation";
+  c.about = R"(The folded dipole of a frequency: its page of results as the screen shows it
+(report), or its figures (csv, json) in mm and in inches.
+)";
+  c.options = {frequencyOption(true)};
+  c.design = [](const Given& g) {
+    return designed(foldedDipoleDesign(static_cast<float>(g.number("frequency"))));
+  };
+  // The frequency's row shows it as it was given, as the question shows it typed.
+  c.report = [](const Given& g, const D& d, const console::Emit& emit) {
+    emit(drawnPage([&](PrintConsole& con) {
       FoldedDipoleHeading(con);
-      printAnswered(con, foldedDipoleQuestion, frequencyGiven);
+      printAnswered(con, foldedDipoleQuestion, g.text("frequency"));
       FoldedDipoleResults(con, d);
-    });
-  return written(format, f, report);
+    }));
+  };
+  c.rows = cli::designRow<D>({
+      frequencyColumn<D>(),
+      figure<D>("wavelength_mm", "the wavelength", [](const D& d) { return d.dipole.lambdaMm; }),
+      figure<D>("wavelength_in", "the wavelength", [](const D& d) { return d.dipole.lambdaIns; }),
+      figure<D>("length_mm", "the folded dipole's overall length",
+                [](const D& d) { return d.dipole.lengthMm; }),
+      figure<D>("length_in", "the folded dipole's overall length",
+                [](const D& d) { return d.dipole.lengthIns; }),
+      figure<D>("limb_separation_min_mm", "the least separation of the limbs",
+                [](const D& d) { return d.limbs.minMm; }),
+      figure<D>("limb_separation_max_mm", "the greatest separation of the limbs",
+                [](const D& d) { return d.limbs.maxMm; }),
+      figure<D>("limb_separation_min_in", "the least separation of the limbs",
+                [](const D& d) { return d.limbs.minIns; }),
+      figure<D>("limb_separation_max_in", "the greatest separation of the limbs",
+                [](const D& d) { return d.limbs.maxIns; }),
+  });
+  c.examples = {"--frequency 144", "--frequency 430:440:2"};
+  return cli::entry("quendral", std::move(c));
 }
 
-std::string tMatchWritten(OutputFormat format, const TMatchDesign& d,
-                          std::string_view frequencyGiven) {
-  console::Figures f;
-  f.add("frequency_mhz", d.frequency);
-  f.add("wavelength_mm", d.dipole.lambdaMm);
-  f.add("wavelength_in", d.dipole.lambdaIns);
-  f.add("dipole_length_mm", d.dipole.lengthMm);
-  f.add("dipole_length_in", d.dipole.lengthIns);
-  f.add("dipole_diameter", d.band ? trimmed(d.band->dipoleDiameter) : "");
-  f.add("arm_length_mm", d.arm.mm);
-  f.add("arm_length_in", d.arm.ins);
-  f.add("arm_diameter", d.band ? trimmed(d.band->armDiameter) : "");
-  std::string report;
-  if (format == OutputFormat::Report)
-    report = drawnPage([&](PrintConsole& con) {
+// A diameter of the T-match table ("4.765 mm  or   0.187 ins") as its two numbers.
+struct Diameter {
+  double mm = 0, ins = 0;
+};
+Diameter diameterOf(std::string_view text) {
+  Diameter d;
+  double* figures[] = {&d.mm, &d.ins};
+  size_t at = 0;
+  for (double* figure : figures) {
+    at = text.find_first_not_of(' ', at);
+    auto [end, error] = std::from_chars(text.data() + at, text.data() + text.size(), *figure);
+    if (error != std::errc()) throw std::logic_error("a T-match diameter without its figures");
+    at = text.find("or", static_cast<size_t>(end - text.data()));
+    if (at != std::string_view::npos) at += 2;
+  }
+  return d;
+}
+
+cli::CommandEntry tMatchCommand() {
+  using D = TMatchDesign;
+  cli::Command<D> c;
+  c.name = "t-match";
+  c.summary = "the T-match of a balanced dipole: dipole and arm";
+  c.about = R"(The T-match feed of a balanced dipole: its page of results as the screen shows
+it (report), or its figures (csv, json) in mm and in inches. The arm's length
+is given whole on the page and as worked out in the data; the diameters are
+the band's recommended ones, null outside the amateur bands.
+)";
+  c.options = {frequencyOption(true)};
+  c.design = [](const Given& g) {
+    return designed(tMatchDesign(static_cast<float>(g.number("frequency"))));
+  };
+  c.report = [](const Given& g, const D& d, const console::Emit& emit) {
+    emit(drawnPage([&](PrintConsole& con) {
       TMatchHeading(con);
-      printAnswered(con, tMatchQuestion, frequencyGiven);
+      printAnswered(con, tMatchQuestion, g.text("frequency"));
       TMatchResults(con, d);
-    });
-  return written(format, f, report);
+    }));
+  };
+  auto diameter = [](std::string_view key, std::string_view meaning,
+                     std::string_view TMatchBand::*text, bool inches) {
+    return cli::Column<D>{key, meaning, [text, inches](const Given&, const D& d) -> Value {
+                            if (!d.band) return {};
+                            Diameter figures = diameterOf(d.band->*text);
+                            return Value(inches ? figures.ins : figures.mm);
+                          }};
+  };
+  c.rows = cli::designRow<D>({
+      frequencyColumn<D>(),
+      figure<D>("wavelength_mm", "the wavelength", [](const D& d) { return d.dipole.lambdaMm; }),
+      figure<D>("wavelength_in", "the wavelength", [](const D& d) { return d.dipole.lambdaIns; }),
+      figure<D>("dipole_length_mm", "the balanced dipole's length",
+                [](const D& d) { return d.dipole.lengthMm; }),
+      figure<D>("dipole_length_in", "the balanced dipole's length",
+                [](const D& d) { return d.dipole.lengthIns; }),
+      diameter("dipole_diameter_mm", "the dipole's recommended diameter; null outside the bands",
+               &TMatchBand::dipoleDiameter, false),
+      diameter("dipole_diameter_in", "the dipole's recommended diameter; null outside the bands",
+               &TMatchBand::dipoleDiameter, true),
+      figure<D>("arm_length_mm", "each arm, from the feed to its short",
+                [](const D& d) { return d.arm.unroundedMm; }),
+      figure<D>("arm_length_in", "each arm, from the feed to its short",
+                [](const D& d) { return d.arm.unroundedIns; }),
+      diameter("arm_diameter_mm", "the arms' recommended diameter; null outside the bands",
+               &TMatchBand::armDiameter, false),
+      diameter("arm_diameter_in", "the arms' recommended diameter; null outside the bands",
+               &TMatchBand::armDiameter, true),
+  });
+  c.examples = {"--frequency 432", "--frequency 100", "--frequency 144:148"};
+  return cli::entry("quendral", std::move(c));
 }
 
-std::string coaxBalunWritten(OutputFormat format, const CoaxBalunDesign& d) {
-  console::Figures f;
-  f.add("frequency_mhz", d.frequency);
-  f.add("coax", std::string_view(d.cable));
-  f.add("velocity_factor", d.velocityFactor);
-  f.add("balun_length_mm", d.length.mm);
-  f.add("balun_length_in", d.length.ins);
-  std::string report;
-  if (format == OutputFormat::Report)
-    report = drawnPage([&](PrintConsole& con) { CoaxBalunResult(con, d); });
-  return written(format, f, report);
+cli::CommandEntry balunCommand() {
+  using D = CoaxBalunDesign;
+  cli::Command<D> c;
+  c.name = "balun";
+  c.summary = "the half-wave 4:1 coax balun: its length";
+  c.about = R"(The half-wave 4:1 coax balun: its page of results as the screen shows it
+(report), or its figures (csv, json). The length of the shield is given whole
+on the page and as worked out in the data.
+)";
+  c.options = {
+      frequencyOption(false),
+      {.name = "coax",
+       .value = "NAME",
+       .help = "the coax to be used, as its name is shown (\"RG-8/U\")",
+       .kind = cli::OptionKind::Text},
+      {.name = "velocity-factor",
+       .value = "VF",
+       .help = "the coax's velocity factor, above 0 and at most 1 (.66 for solid polyethylene)",
+       .refuses =
+           [](double value) {
+             return value > 0 && value <= 1 ? std::string()
+                                            : std::string("is not above 0 and at most 1");
+           }},
+  };
+  c.design = [](const Given& g) {
+    return designed(coaxBalunDesign(static_cast<float>(g.number("frequency")), g.text("coax"),
+                                    static_cast<float>(g.number("velocity-factor"))));
+  };
+  c.report = [](const Given&, const D& d, const console::Emit& emit) {
+    emit(drawnPage([&](PrintConsole& con) { CoaxBalunResult(con, d); }));
+  };
+  c.rows = cli::designRow<D>({
+      frequencyColumn<D>(),
+      {"coax", "the coax, as given", [](const Given& g, const D&) { return Value(g.text("coax")); },
+       true},
+      {"velocity_factor", "the coax's velocity factor, as given",
+       [](const Given& g, const D&) { return Value(g.number("velocity-factor")); }, true},
+      figure<D>("balun_length_mm", "the length of the shield of the half-wave balun",
+                [](const D& d) { return d.length.unroundedMm; }),
+      figure<D>("balun_length_in", "the length of the shield of the half-wave balun",
+                [](const D& d) { return d.length.unroundedIns; }),
+  });
+  c.examples = {"--frequency 432 --coax RG-8/U --velocity-factor .66",
+                "--frequency 1296 --coax RG-141/U --velocity-factor .7"};
+  return cli::entry("quendral", std::move(c));
 }
 
-// A design written out, or the answer it refuses.
-template <class Design, class Write>
-CommandResult designResult(const Designed<Design>& designed, const console::Arguments& args,
-                           Write write) {
-  if (const CalculatorRefusal* refusal = std::get_if<CalculatorRefusal>(&designed))
-    return refusedAnswer(*refusal, args);
-  return {0, write(std::get<Design>(designed)), ""};
+struct BandRow {
+  const Band* band;
+  BandWavelength wavelength;
+};
+
+cli::CommandEntry wavelengthsCommand() {
+  using D = BandWavelengths;
+  cli::Command<D> c;
+  c.name = "wavelengths";
+  c.summary = "the wavelength of each band's centre";
+  c.about = R"(The free-space wavelength at the centre of each band from 6 m to 13 cm: the
+page as the screen shows it (report), or a row a band (csv, json).
+)";
+  c.design = [](const Given&) -> std::variant<D, cli::Refusal> { return bandWavelengths(); };
+  c.report = [](const Given&, const D& table, const console::Emit& emit) {
+    emit(drawnPage([&](PrintConsole& con) { WavelengthTablePage(con, table); }));
+  };
+  using Column = cli::Column<BandRow>;
+  c.rows = cli::tableRows<D, BandRow>(
+      "", "",
+      [](const D& table) {
+        std::vector<BandRow> rows;
+        for (size_t i = 0; i < table.size(); ++i) rows.push_back({&BandTable[i], table[i]});
+        return rows;
+      },
+      {
+          Column{"band", "the band: 6m, 2m, 1.25m, 70cm, 33cm, 23cm or 13cm",
+                 [](const Given&, const BandRow& r) { return Value(std::string(r.band->code)); }},
+          Column{"band_name", "the band as the design report names it",
+                 [](const Given&, const BandRow& r) { return Value(bandName(*r.band)); }},
+          Column{"frequency_mhz", "the band's centre",
+                 [](const Given&, const BandRow& r) { return Value(r.wavelength.frequency); }},
+          Column{"wavelength_mm", "the wavelength at the centre",
+                 [](const Given&, const BandRow& r) { return Value(r.wavelength.mm); }},
+          Column{"wavelength_in", "the wavelength at the centre",
+                 [](const Given&, const BandRow& r) { return Value(r.wavelength.ins); }},
+      });
+  c.examples = {""};
+  return cli::entry("quendral", std::move(c));
 }
 
 }  // namespace
 
-CommandResult calculatorCommand(const console::Arguments& args) {
-  std::optional<OutputFormat> format = console::outputFormat(args);
-  if (!format)
-    return refusedOption("format", args.options.at("format"), "is not report, csv or json");
-  if (args.command == "wavelengths") return {0, wavelengthsWritten(*format, bandWavelengths()), ""};
-
-  // Each answer as its question reads it, in the order the screen asks them.
-  auto given = [&](std::string_view option) -> const std::string* {
-    auto found = args.options.find(option);
-    return found == args.options.end() ? nullptr : &found->second;
-  };
-  const std::string* frequencyText = given("frequency");
-  if (!frequencyText) return refusedOption("frequency", "", "is required");
-  float frequency = 0;
-  if (std::string why = console::readNumber(*frequencyText, frequency); !why.empty())
-    return refusedOption("frequency", *frequencyText, why);
-  // Refused as its question refuses it, before any later answer is read.
-  if (std::optional<CalculatorRefusal> refusal = calculatorFrequencyRefusal(frequency))
-    return refusedAnswer(*refusal, args);
-
-  if (args.command == "folded-dipole")
-    return designResult(foldedDipoleDesign(frequency), args, [&](const FoldedDipoleDesign& d) {
-      return foldedDipoleWritten(*format, d, *frequencyText);
-    });
-  if (args.command == "t-match")
-    return designResult(tMatchDesign(frequency), args, [&](const TMatchDesign& d) {
-      return tMatchWritten(*format, d, *frequencyText);
-    });
-
-  // The balun
-  const std::string* coax = given("coax");
-  const std::string* factorText = given("velocity-factor");
-  if (!coax) return refusedOption("coax", "", "is required");
-  if (!factorText) return refusedOption("velocity-factor", "", "is required");
-  std::string cable;
-  if (std::string why = console::readText(*coax, cable); !why.empty())
-    return refusedOption("coax", *coax, why);
-  float factor = 0;
-  if (std::string why = console::readNumber(*factorText, factor); !why.empty())
-    return refusedOption("velocity-factor", *factorText, why);
-  return designResult(coaxBalunDesign(frequency, cable, factor), args,
-                      [&](const CoaxBalunDesign& d) { return coaxBalunWritten(*format, d); });
+std::vector<cli::CommandEntry> calculatorCommands() {
+  std::vector<cli::CommandEntry> commands;
+  commands.push_back(foldedDipoleCommand());
+  commands.push_back(tMatchCommand());
+  commands.push_back(balunCommand());
+  commands.push_back(wavelengthsCommand());
+  return commands;
 }
 
 }  // namespace quendral

@@ -2,19 +2,14 @@
 // from the command line, one option per question of their screens.
 #pragma once
 
-#include <string_view>
+#include <vector>
 
-#include "console/cli/design_output.hpp"
-#include "console/cli/options.hpp"
+#include "console/cli/command.hpp"
 
 namespace quendral {
 
-inline constexpr console::OptionRule frequencyOptions[] = {{"frequency", true}, {"format", true}};
-inline constexpr console::OptionRule balunOptions[] = {
-    {"frequency", true}, {"coax", true}, {"velocity-factor", true}, {"format", true}};
-inline constexpr console::OptionRule formatOption[] = {{"format", true}};
-
-// The report is the screen's page of results as plain mode shows it.
-console::CommandResult calculatorCommand(const console::Arguments& args);
+// In the order of the main menu. Each report is the screen's page of results as plain mode
+// shows it.
+std::vector<console::cli::CommandEntry> calculatorCommands();
 
 }  // namespace quendral

@@ -23,14 +23,15 @@ LimbRange limbRange(float frequencyMhz) {
 ArmLength tMatchArm(float frequencyMhz) {
   float lambda = wavelengthM(frequencyMhz);
   float armMm = lambda * 236.5f / 2;
-  return {std::floor(armMm), std::floor(armMm / mmPerInch)};
+  float armIns = armMm / mmPerInch;
+  return {std::floor(armMm), std::floor(armIns), armMm, armIns};
 }
 
 BalunLength balunLength(float frequencyMhz, float velocityFactor) {
   float lambda = wavelengthM(frequencyMhz);
   float mm = lambda * velocityFactor * 1000 / 2;
   float ins = lambda * velocityFactor * 39.37f / 2;
-  return {std::floor(mm), std::floor(ins)};
+  return {std::floor(mm), std::floor(ins), mm, ins};
 }
 
 float wavelengthMm(float frequencyMhz) {

@@ -26,10 +26,13 @@ struct LimbRange {
 };
 LimbRange limbRange(float frequencyMhz);
 
-// The T-match arm, half of 0.2365 wavelength, both figures whole (INT: rounded down).
+// The T-match arm, half of 0.2365 wavelength: both figures whole (INT: rounded down), as the
+// page shows them, and as worked out.
 struct ArmLength {
   float mm;
   float ins;
+  float unroundedMm;
+  float unroundedIns;
 };
 ArmLength tMatchArm(float frequencyMhz);
 
@@ -51,10 +54,13 @@ inline constexpr std::array<TMatchBand, 7> TMatchDiameterTable = {{
     {2300, 2310, " 3.175 mm  or   0.125 ins", " 3.175 mm  or   0.125 ins"},
 }};
 
-// The shield of a half-wave 4:1 coax balun, both figures whole (INT: rounded down).
+// The shield of a half-wave 4:1 coax balun: both figures whole (INT: rounded down), as the
+// page shows them, and as worked out.
 struct BalunLength {
   float mm;
   float ins;
+  float unroundedMm;
+  float unroundedIns;
 };
 BalunLength balunLength(float frequencyMhz, float velocityFactor);
 

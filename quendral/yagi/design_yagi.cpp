@@ -176,6 +176,10 @@ std::optional<YagiRefusal> answerRefusal(const YagiAnswers& a, YagiInput answer)
 YagiOutcome designYagi(const YagiAnswers& a, const CurveValues& curve) {
   for (YagiInput answer : answersInOrder)
     if (std::optional<YagiRefusal> refusal = answerRefusal(a, answer)) return *refusal;
+  return designChecked(a, curve);
+}
+
+YagiOutcome designChecked(const YagiAnswers& a, const CurveValues& curve) {
   RunValues run;
   YagiDesign& d = run.design;
   d = designRecord(a);

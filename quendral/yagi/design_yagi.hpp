@@ -52,6 +52,9 @@ inline std::optional<YagiRefusal> refusalOf(const YagiOutcome& outcome) {
 // The whole design, or the refusal of the first answer refused in the order of the questions;
 // then, with the answers taken, the curve's (a director without a length), then the bushing's.
 YagiOutcome designYagi(const YagiAnswers& answers, const CurveValues& curve);
+// The same for answers that answerRefusal() has taken, each of them: the curve's and the
+// bushing's refusals only. A sweep checks its answers once before it writes anything.
+YagiOutcome designChecked(const YagiAnswers& answers, const CurveValues& curve);
 
 // One answer as the questions take it, those before it given and those after it not asked yet:
 // its refusal, or nothing. The mounting's is the boom's: too large for the correction table.

@@ -1,421 +1,463 @@
 #include "quendral/yagi/yagi_command.hpp"
 
-#include <algorithm>
-#include <cmath>
-#include <cstdio>
-#include <ctime>
+#include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 
-#include "quendral/yagi/curve_file.hpp"
 #include "quendral/yagi/design_yagi.hpp"
 #include "quendral/yagi/report_pages.hpp"
 #include "quendral/yagi/report_text.hpp"
 
 namespace quendral {
 
-using console::CommandResult;
-using console::JsonObject;
-using console::shortest;
+namespace cli = console::cli;
+using cli::Given;
+using cli::Value;
 
 namespace {
 
-constexpr std::string_view program = "quendral";
+// The range of frequencies that the design's spacing and correction tables were made for.
+constexpr float lowestTabled = 50, highestTabled = 2304;
 
-// A refusal of one option's value: the reason as it reads after the option.
-CommandResult refusedOption(std::string_view option, std::string_view value, std::string_view why) {
-  return console::refused(program, console::optionGiven(option, value), why);
+// Each mounting by the name a script gives it, in the order of the screen, whose numbers
+// are taken as well.
+struct MountingName {
+  MountingType mounting;
+  std::string_view code;
+  std::string_view help;
+  std::string_view alias;
+};
+constexpr std::array<MountingName, 3> mountingNames = {{
+    {MountingType::InsulatedThru, "insulated-through-boom",
+     "through the boom, in shoulder bushings (--bushing)", "1"},
+    {MountingType::InsulatedFrom, "insulated-from-boom", "a boom diameter away from the boom", "2"},
+    {MountingType::NotInsulated, "not-insulated", "through the boom, touching it", "3"},
+}};
+
+std::string collapsed(std::string_view text) {
+  std::string out;
+  for (char c : text) {
+    if (c == ' ' && (out.empty() || out.back() == ' ')) continue;
+    out += c;
+  }
+  if (!out.empty() && out.back() == ' ') out.pop_back();
+  return out;
 }
 
-CommandResult curveRefusal(const CurveFile& curve,
-                           const std::vector<std::filesystem::path>& folders) {
-  return {1, "", std::string(program) + ": " + curveFault(curve, folders) + "\n"};
+// What the design screen calls a mounting: its line less the number ("INSULATED THRU the
+// boom").
+std::string mountingName(MountingType mounting) {
+  std::string_view line = mountingText(mounting).choiceLine;
+  size_t number = line.find(".  ");
+  return collapsed(number == std::string_view::npos ? line : line.substr(number + 3));
 }
 
-// The values of an option: one number, or first:last[:step] for a sweep.
-struct Values {
-  std::vector<float> values;
-  bool range = false;
-  std::string error;
+struct Shared {
+  std::vector<std::filesystem::path> folders;
+  std::optional<CurveFile> curve;                   // read by the first design checked
+  std::optional<ReportStamp> stamp;                 // one reading for every report of a run
+  PrintedLines report;                              // kept from one report to the next
+  std::array<std::string, BandTable.size()> bands;  // each band's name, blanks collapsed
+  std::array<std::string, 3> mountings;             // each mounting's name, in the screen's order
+
+  const CurveFile& curveFile() {
+    if (!curve) curve = loadCurve(folders);
+    return *curve;
+  }
 };
 
-std::string designCountRefusal(double count) {
-  std::string asked = count < 1e12 ? std::to_string(static_cast<long long>(count)) + " designs"
-                                   : "too many designs";
-  return "gives " + asked + ", more than " + std::to_string(maxSweepDesigns);
+cli::Refusal curveRefusal(const Shared& shared, const CurveFile& curve) {
+  return {"", curveFault(curve, shared.folders), 1};
 }
-
-Values readValues(std::string_view text) {
-  Values v;
-  std::vector<std::string_view> parts;
-  for (size_t start = 0;;) {
-    size_t colon = text.find(':', start);
-    parts.push_back(text.substr(start, colon - start));
-    if (colon == std::string_view::npos) break;
-    start = colon + 1;
-  }
-  if (parts.size() > 3) {
-    v.error = "is not a number nor first:last[:step]";
-    return v;
-  }
-  // Read as the decimal text gives them, not as floats: a step of 0.1 read as a float is
-  // 0.10000000149, and in 100 of them the last value would be lost.
-  double numbers[3] = {0, 0, 1};
-  for (size_t i = 0; i < parts.size(); ++i) {
-    v.error = console::readNumber(parts[i], numbers[i]);
-    if (!v.error.empty()) return v;
-  }
-  if (parts.size() == 1) {
-    v.values.push_back(static_cast<float>(numbers[0]));
-    return v;
-  }
-  v.range = true;
-  double first = numbers[0], last = numbers[1], step = numbers[2];
-  if (!(step > 0)) {
-    v.error = "needs a step above 0";
-    return v;
-  }
-  if (!(last >= first)) {
-    v.error = "needs a last value not below the first";
-    return v;
-  }
-  // A last value that the steps land on, within what the arithmetic rounds, is one of them.
-  double steps = (last - first) / step;
-  double landed = std::round(steps);
-  bool lands = std::fabs(steps - landed) <= 1e-9 * std::max(1.0, landed);
-  double count = (lands ? landed : std::floor(steps)) + 1;
-  if (count > maxSweepDesigns) {
-    v.error = designCountRefusal(count);
-    return v;
-  }
-  for (long i = 0; i < static_cast<long>(count); ++i)
-    v.values.push_back(static_cast<float>(first + static_cast<double>(i) * step));
-  if (lands) v.values.back() = static_cast<float>(last);
-  return v;
-}
-
-// The texts of the options, as given, for the refusals.
-struct OptionTexts {
-  std::string frequency, elements, elementDiameter, boomDiameter, bushing;
-  bool frequencyRange = false, elementsRange = false;
-};
 
 // The option that answers each question of the design.
-constexpr std::pair<YagiInput, std::string_view> answerOptions[] = {
-    {YagiInput::Frequency, "frequency"},
-    {YagiInput::ElementCount, "elements"},
-    {YagiInput::ElementDiameter, "element-diameter"},
-    {YagiInput::BoomDiameter, "boom-diameter"},
-    {YagiInput::Mounting, "mounting"},
-    {YagiInput::Bushing, "bushing"},
-};
-
-// A refused answer as its option was given (a value of a range as the value itself).
-CommandResult refusedAnswer(const YagiRefusal& refusal, const OptionTexts& texts, float frequency,
-                            float count) {
-  std::string_view option;
-  for (const auto& [input, name] : answerOptions)
-    if (input == refusal.input) option = name;
-  std::string value;
-  switch (refusal.input) {
-    case YagiInput::Frequency:
-      value = texts.frequencyRange ? shortest(frequency) : texts.frequency;
-      break;
-    case YagiInput::ElementCount:
-      value = texts.elementsRange ? shortest(count) : texts.elements;
-      break;
-    case YagiInput::ElementDiameter: value = texts.elementDiameter; break;
-    case YagiInput::BoomDiameter: value = texts.boomDiameter; break;
-    case YagiInput::Bushing: value = texts.bushing; break;
-    case YagiInput::Mounting:
+std::string_view optionOf(YagiInput input) {
+  switch (input) {
+    case YagiInput::Frequency: return "frequency";
+    case YagiInput::ElementCount: return "elements";
+    case YagiInput::ElementDiameter: return "element-diameter";
+    case YagiInput::BoomDiameter:
+    case YagiInput::Mounting: return "boom-diameter";
+    case YagiInput::Bushing: return "bushing";
     case YagiInput::CurveFile: break;
   }
-  return refusedOption(option, value, refusalReason(refusal));
+  return {};
 }
 
-bool hasSpacing(const YagiDesign& d, int element) {
-  return static_cast<float>(element) <= d.elementCount - 1;
+cli::Refusal refusal(Shared& shared, const YagiRefusal& refused) {
+  if (refused.input != YagiInput::CurveFile)
+    return {std::string(optionOf(refused.input)), refusalReason(refused)};
+  CurveFile fault = shared.curveFile();
+  fault.problem = CurveFile::Problem::NoLength;
+  fault.item = refused.director;
+  return curveRefusal(shared, fault);
 }
 
-std::string elementName(int element) {
-  if (element == 1) return "REFLECTOR";
-  if (element == 2) return "FOLDED DIPOLE";
-  return "DIRECTOR " + std::to_string(element - 2);
+size_t mountingIndex(MountingType mounting) {
+  size_t i = 0;
+  while (i + 1 < mountingNames.size() && mountingNames[i].mounting != mounting) ++i;
+  return i;
 }
 
-std::string cuttingList(const RunValues& run) {
-  const YagiDesign& d = run.design;
-  std::string csv = console::csvRow({"element", "name", "length_mm", "length_in", "spacing_mm",
-                                     "spacing_in", "position_mm", "position_in"});
-  for (int e = 1; e <= printedElements(d); ++e) {
-    float length = elementLengthMm(run, e);
-    float spacing = run.elements[e].spacingMm;
-    float position = run.elements[e].positionMm;
-    bool spaced = hasSpacing(d, e);
-    csv += console::csvRow({std::to_string(e), elementName(e), shortest(length),
-                            shortest(length * inchesPerMm), spaced ? shortest(spacing) : "",
-                            spaced ? shortest(spacing * inchesPerMm) : "", shortest(position),
-                            shortest(position * inchesPerMm)});
+MountingType mountingOf(const Given& g) {
+  return mountingNames[g.choice("mounting")].mounting;
+}
+
+// The answers of a design as the questions take them, with the bushing that goes with
+// mounting 1 only.
+std::variant<YagiAnswers, cli::Refusal> answersOf(const Given& g) {
+  YagiAnswers a;
+  a.frequency = static_cast<float>(g.number("frequency"));
+  a.elementCount = static_cast<float>(g.whole("elements"));
+  a.units = g.choice("units") == 1 ? UnitSystem::English : UnitSystem::Metric;
+  a.elementDiameter = static_cast<float>(g.number("element-diameter"));
+  a.boomDiameter = static_cast<float>(g.number("boom-diameter"));
+  a.mounting = mountingOf(g);
+  bool throughBoom = a.mounting == MountingType::InsulatedThru;
+  if (throughBoom && !g.has("bushing"))
+    return cli::Refusal{"bushing", "is required with mounting insulated-through-boom"};
+  if (!throughBoom && g.has("bushing"))
+    return cli::Refusal{"bushing", "is only for mounting insulated-through-boom"};
+  if (throughBoom) a.bushing = BushingAnswer{a.units, static_cast<float>(g.number("bushing"))};
+  return a;
+}
+
+// The frequency and the element count are refused alone as their options are read (each
+// value of a sweep): the answers after them are checked with them.
+constexpr YagiInput answersAsked[] = {YagiInput::ElementDiameter, YagiInput::BoomDiameter,
+                                      YagiInput::Mounting};
+
+// Every design's answers as the questions check them, before the curve is read; then what
+// is left to refuse, the curve's director lengths and the bushing, which depend on the
+// element lengths and so on the frequency alone: one design of each frequency tells. The
+// designs are then made without checking their answers again (designChecked).
+std::optional<std::pair<size_t, cli::Refusal>> checkAll(Shared& shared,
+                                                        std::span<const Given> designs) {
+  for (size_t i = 0; i < designs.size(); ++i) {
+    auto answers = answersOf(designs[i]);
+    if (const cli::Refusal* refused = std::get_if<cli::Refusal>(&answers))
+      return std::pair(i, *refused);
+    const YagiAnswers& a = std::get<YagiAnswers>(answers);
+    for (YagiInput answer : answersAsked)
+      if (std::optional<YagiRefusal> refused = answerRefusal(a, answer))
+        return std::pair(i, refusal(shared, *refused));
   }
-  return csv;
+  const CurveFile& curve = shared.curveFile();
+  if (curve.problem != CurveFile::Problem::None)
+    return std::pair(size_t{0}, curveRefusal(shared, curve));
+  std::optional<double> checked;
+  for (size_t i = 0; i < designs.size(); ++i) {
+    double frequency = designs[i].number("frequency");
+    if (checked == frequency) continue;
+    checked = frequency;
+    YagiOutcome outcome = designYagi(std::get<YagiAnswers>(answersOf(designs[i])), curve.values);
+    if (std::optional<YagiRefusal> refused = refusalOf(outcome))
+      return std::pair(i, refusal(shared, *refused));
+  }
+  return std::nullopt;
 }
 
-std::string_view unitsName(UnitSystem units) {
-  return units == UnitSystem::English ? "english" : "metric";
+// An answer refused as its question refuses it, from this value alone.
+auto refusedAlone(YagiInput input) {
+  return [input](double value) {
+    YagiAnswers a;
+    float v = static_cast<float>(value);
+    if (input == YagiInput::Frequency) a.frequency = v;
+    if (input == YagiInput::ElementCount) a.elementCount = v;
+    std::optional<YagiRefusal> refused = answerRefusal(a, input);
+    return refused ? refusalReason(*refused) : std::string();
+  };
 }
 
-std::string designJson(const RunValues& run) {
-  const YagiDesign& d = run.design;
-  const DesignFigures& f = d.details;
-  JsonObject o;
-  o.add("frequency_mhz", d.frequency)
-      .add("elements", d.elementCount)
-      .add("units", unitsName(d.unitSystem))
-      .add("element_diameter_mm", d.elementDiameterMm)
-      .add("element_diameter_in", d.elementDiameterMm * inchesPerMm)
-      .add("boom_diameter_mm", d.boomDiameterMm)
-      .add("boom_diameter_in", d.boomDiameterMm * inchesPerMm)
-      .add("mounting", static_cast<float>(static_cast<int>(d.mounting)));
-  if (d.mounting == MountingType::InsulatedThru) {
-    o.add("bushing_thickness_mm", d.bushingThicknessMm);
-    if (d.bushing.units == UnitSystem::English) o.add("bushing_thickness_in", d.bushing.thickness);
-  }
-  if (d.band) {
-    std::string_view name = d.band->reportName;
-    o.add("band", name.substr(name.find_first_not_of(' ')));
-  } else {
-    o.addJson("band", "null");
-  }
-  o.add("wavelength_mm", f.wavelengthMmShown)
-      .add("wavelength_in", f.wavelengthInShown)
-      .add("gain_dbd", d.gainDbd)
-      .add("boom_length_mm", f.boomLengthShownMm)
-      .add("boom_length_in", d.boomLengthMm * inchesPerMm)
-      .add("boom_wavelengths", d.boomWavelengths)
-      .add("boom_correction_mm", d.boomCorrectionMm)
-      .add("boom_correction_in", d.boomCorrectionMm / mmPerInch)
-      .add("bandwidth_mhz", f.bandwidthMhz)
-      .add("horizontal_beam_width_deg", d.horizontalBeamWidth)
-      .add("vertical_beam_width_deg", d.verticalBeamWidth)
-      .add("horizontal_stacking_mm", f.horizontalStackingM * 1000)
-      .add("horizontal_stacking_in", f.horizontalStackingM * 1000 * inchesPerMm)
-      .add("vertical_stacking_mm", f.verticalStackingM * 1000)
-      .add("vertical_stacking_in", f.verticalStackingM * 1000 * inchesPerMm)
-      .add("tolerance_mm", f.toleranceMm)
-      .add("tolerance_in", f.toleranceIn)
-      .add("fabrication_length_mm", d.fabricationLengthMm)
-      .add("fabrication_length_in", d.fabricationLengthMm * inchesPerMm);
-  std::vector<std::string> elements;
-  for (int e = 1; e <= printedElements(d); ++e) {
-    const ElementRow& row = run.elements[e];
-    float length = elementLengthMm(run, e);
-    JsonObject element;
-    element.add("element", static_cast<float>(e))
-        .add("name", elementName(e))
-        .add("length_mm", length)
-        .add("length_in", length * inchesPerMm);
-    if (hasSpacing(d, e))
-      element.add("spacing_mm", row.spacingMm).add("spacing_in", row.spacingMm * inchesPerMm);
-    else
-      element.addJson("spacing_mm", "null").addJson("spacing_in", "null");
-    element.add("position_mm", row.positionMm).add("position_in", row.positionMm * inchesPerMm);
-    if (d.mounting == MountingType::InsulatedThru)
-      element.add("protrusion_mm", row.protrusion.mm).add("protrusion_in", row.protrusion.inches);
-    elements.push_back(element.text());
-  }
-  o.addJson("element_table", console::jsonArray(elements, 4));
-  return o.text(2) + "\n";
+// A length that a screen takes but gives nothing to build: of 0 or below.
+auto refusedUnlessAbove0(std::string_view reason) {
+  return [reason](double value) {
+    return static_cast<float>(value) > 0 ? std::string() : std::string(reason);
+  };
 }
 
-// The figures that tell designs of a sweep apart, by name: the one list gives the CSV's
-// header and rows and the JSON's objects.
-struct SummaryFigure {
-  std::string_view name;
-  float (*of)(const RunValues& run);
+// One element of the table, with what the design says of it.
+struct Element {
+  int number;
+  float lengthMm;
+  const ElementRow* row;
+  bool spaced;     // the last element has no spacing to a next one
+  bool protrudes;  // mounting 1 only
 };
 
-constexpr SummaryFigure summaryFigures[] = {
-    {"frequency_mhz", [](const RunValues& r) { return r.design.frequency; }},
-    {"elements", [](const RunValues& r) { return r.design.elementCount; }},
-    {"boom_length_mm", [](const RunValues& r) { return r.design.details.boomLengthShownMm; }},
-    {"boom_wavelengths", [](const RunValues& r) { return r.design.boomWavelengths; }},
-    {"gain_dbd", [](const RunValues& r) { return r.design.gainDbd; }},
-    {"horizontal_beam_width_deg", [](const RunValues& r) { return r.design.horizontalBeamWidth; }},
-    {"vertical_beam_width_deg", [](const RunValues& r) { return r.design.verticalBeamWidth; }},
-    {"horizontal_stacking_mm",
-     [](const RunValues& r) { return r.design.details.horizontalStackingM * 1000; }},
-    {"vertical_stacking_mm",
-     [](const RunValues& r) { return r.design.details.verticalStackingM * 1000; }},
-    {"fabrication_length_mm", [](const RunValues& r) { return r.design.fabricationLengthMm; }},
-};
-
-// The CSV header, and a row: numbers and names need no quotes.
-std::string summaryHeader() {
-  std::string csv;
-  for (const SummaryFigure& figure : summaryFigures)
-    csv += (csv.empty() ? "" : ",") + std::string(figure.name);
-  return csv + "\n";
+std::vector<Element> elementsOf(const RunValues& run) {
+  std::vector<Element> elements;
+  int count = printedElements(run.design);
+  elements.reserve(static_cast<size_t>(count));
+  bool throughBoom = run.design.mounting == MountingType::InsulatedThru;
+  for (int e = 1; e <= count; ++e)
+    elements.push_back({e, elementLengthMm(run, e), &run.elements[e], e < count, throughBoom});
+  return elements;
 }
 
-std::string summaryRow(const RunValues& run) {
-  std::string csv;
-  for (const SummaryFigure& figure : summaryFigures) {
-    if (&figure != summaryFigures) csv += ',';
-    csv += shortest(figure.of(run));
-  }
-  return csv + "\n";
-}
+using Column = cli::Column<RunValues>;
 
-std::string summaryJson(const RunValues& run) {
-  JsonObject o;
-  for (const SummaryFigure& figure : summaryFigures) o.add(figure.name, figure.of(run));
-  return o.text();
-}
-
-// The one reading of the clock that heads every report of the command, a sweep's included;
-// written as the console writes the date and the time.
-ReportStamp reportStampNow() {
-  std::time_t now = std::time(nullptr);
-  std::tm t{};
-  localtime_r(&now, &t);
-  char date[48], time[48];
-  std::snprintf(date, sizeof date, "%02d-%02d-%04d", t.tm_mon + 1, t.tm_mday, t.tm_year + 1900);
-  std::snprintf(time, sizeof time, "%02d:%02d:%02d", t.tm_hour, t.tm_min, t.tm_sec);
-  return {date, time};
+// A diameter or thickness as given in the unit chosen, and in the other unit converted once.
+std::pair<Column, Column> givenLength(std::string_view option, std::string_view mmKey,
+                                      std::string_view inKey, std::string_view meaning,
+                                      bool onlyThroughBoom = false) {
+  auto of = [option, onlyThroughBoom](bool inches) {
+    return [option, onlyThroughBoom, inches](const Given& g, const RunValues& run) -> Value {
+      if (onlyThroughBoom && run.design.mounting != MountingType::InsulatedThru) return {};
+      bool english = run.design.unitSystem == UnitSystem::English;
+      if (english == inches) return Value(g.number(option));
+      float given = static_cast<float>(g.number(option));
+      return Value(english ? given * mmPerInch : given * inchesPerMm);
+    };
+  };
+  return {Column{mmKey, meaning, of(false), true}, Column{inKey, meaning, of(true), true}};
 }
 
 }  // namespace
 
-CommandResult yagiCommand(const console::Arguments& args,
-                          const std::vector<std::filesystem::path>& folders,
-                          const console::Emit& emit) {
-  for (std::string_view required :
-       {"frequency", "elements", "element-diameter", "boom-diameter", "mounting"})
-    if (!args.has(required)) return refusedOption(required, "", "is required");
-  auto given = [&](std::string_view option) { return args.options.find(option)->second; };
+cli::CommandEntry yagiCommand(std::vector<std::filesystem::path> folders) {
+  auto shared = std::make_shared<Shared>();
+  shared->folders = std::move(folders);
+  for (size_t i = 0; i < BandTable.size(); ++i) shared->bands[i] = bandName(BandTable[i]);
+  for (size_t i = 0; i < mountingNames.size(); ++i)
+    shared->mountings[i] = mountingName(mountingNames[i].mounting);
 
-  std::optional<console::OutputFormat> format = console::outputFormat(args);
-  if (!format) return refusedOption("format", given("format"), "is not report, csv or json");
-
-  YagiAnswers base;
-  OptionTexts texts{given("frequency"), given("elements"), given("element-diameter"),
-                    given("boom-diameter"), ""};
-  if (args.has("units")) {
-    if (given("units") == "english")
-      base.units = UnitSystem::English;
-    else if (given("units") != "metric")
-      return refusedOption("units", given("units"), "is not metric or english");
-  }
-  Values frequencies = readValues(texts.frequency);
-  if (!frequencies.error.empty())
-    return refusedOption("frequency", texts.frequency, frequencies.error);
-  Values counts = readValues(texts.elements);
-  if (!counts.error.empty()) return refusedOption("elements", texts.elements, counts.error);
-  if (double designs = static_cast<double>(frequencies.values.size()) *
-                       static_cast<double>(counts.values.size());
-      designs > maxSweepDesigns)
-    return refusedOption("elements", texts.elements,
-                         "with the frequencies " + designCountRefusal(designs));
-  texts.frequencyRange = frequencies.range;
-  texts.elementsRange = counts.range;
-  if (std::string why = console::readNumber(texts.elementDiameter, base.elementDiameter);
-      !why.empty())
-    return refusedOption("element-diameter", texts.elementDiameter, why);
-  if (std::string why = console::readNumber(texts.boomDiameter, base.boomDiameter); !why.empty())
-    return refusedOption("boom-diameter", texts.boomDiameter, why);
-  const std::string& mounting = given("mounting");
-  if (mounting == "1")
-    base.mounting = MountingType::InsulatedThru;
-  else if (mounting == "3")
-    base.mounting = MountingType::NotInsulated;
-  else if (mounting == "2")
-    base.mounting = MountingType::InsulatedFrom;
-  else
-    return refusedOption("mounting", mounting, "is not 1, 2 or 3");
-  if (base.mounting == MountingType::InsulatedThru) {
-    if (!args.has("bushing")) return refusedOption("bushing", "", "is required with mounting 1");
-    texts.bushing = given("bushing");
-    BushingAnswer bushing{base.units, 0};
-    if (std::string why = console::readNumber(texts.bushing, bushing.thickness); !why.empty())
-      return refusedOption("bushing", texts.bushing, why);
-    base.bushing = bushing;
-  } else if (args.has("bushing")) {
-    return refusedOption("bushing", given("bushing"), "is only for mounting 1");
-  }
-  auto answersAt = [&base](float frequency, float count) {
-    YagiAnswers answers = base;
-    answers.frequency = frequency;
-    answers.elementCount = count;
-    return answers;
+  cli::Command<RunValues> c;
+  c.name = "yagi";
+  c.summary = "the long Yagi: report, element table and every figure";
+  c.about = R"(The long Yagi of 2 to 48 elements: the printed report with every page of it
+(report), or every figure of the report (csv, json) in mm and in inches, the
+element lengths, spacings, positions and protrusions in a table of their own
+(json: element_table; csv: --table elements). The director lengths are read
+from CURVE-46.DAT, in the current folder first, then beside the program, then
+in ../share/antenna-suite/ next to it; when it cannot be read the status is 1.
+A frequency outside 50 to 2304 MHz, which the tables were not made for, gives
+the design with a warning on standard error.
+)";
+  std::vector<cli::Choice> mountings;
+  for (const MountingName& m : mountingNames) mountings.push_back({m.code, m.help, m.alias});
+  c.options = {
+      {.name = "frequency",
+       .value = "MHZ",
+       .help = "the design frequency in MHz, above 0 (the tables are made for 50 to 2304 MHz)",
+       .sweeps = true,
+       .refuses = refusedAlone(YagiInput::Frequency)},
+      {.name = "elements",
+       .value = "N",
+       .help = "the number of elements, reflector and folded dipole included: 2 to 48",
+       .kind = cli::OptionKind::Whole,
+       .sweeps = true,
+       .refuses = refusedAlone(YagiInput::ElementCount)},
+      {.name = "units",
+       .value = "",
+       .help = "how the diameters and the bushing are given",
+       .kind = cli::OptionKind::Choice,
+       .required = false,
+       .byDefault = "metric",
+       .choices = {{"metric", "in mm", ""}, {"english", "in inches", ""}}},
+      {.name = "element-diameter",
+       .value = "D",
+       .help = "the diameter of the elements, in mm (inches with --units english), above 0",
+       .refuses = refusedUnlessAbove0("the ELEMENT DIAMETER must be more than 0")},
+      {.name = "boom-diameter",
+       .value = "D",
+       .help = "the outside diameter of the boom, in mm (inches with --units english), above 0",
+       .refuses = refusedUnlessAbove0("the BOOM DIAMETER must be more than 0")},
+      {.name = "mounting",
+       .value = "MOUNTING",
+       .help = "how the elements are mounted on the boom",
+       .kind = cli::OptionKind::Choice,
+       .choices = std::move(mountings)},
+      {.name = "bushing",
+       .value = "T",
+       .help = "the thickness of each shoulder bushing, in mm (inches with --units english), above "
+               "0; with mounting insulated-through-boom, and only with it",
+       .required = false,
+       .refuses = refusedUnlessAbove0("the shoulder bushing thickness must be more than 0")},
   };
-
-  // Every design's answers are checked as the questions check them before the curve is read,
-  // a frequency once, with the first element count.
-  for (float frequency : frequencies.values)
-    for (float count : counts.values)
-      for (YagiInput answer :
-           {YagiInput::Frequency, YagiInput::ElementCount, YagiInput::ElementDiameter,
-            YagiInput::BoomDiameter, YagiInput::Mounting}) {
-        if (answer == YagiInput::Frequency && count != counts.values.front()) continue;
-        if (std::optional<YagiRefusal> refusal = answerRefusal(answersAt(frequency, count), answer))
-          return refusedAnswer(*refusal, texts, frequency, count);
-      }
-
-  CurveFile curve = loadCurve(folders);
-  if (curve.problem != CurveFile::Problem::None) return curveRefusal(curve, folders);
-  auto refused = [&](const YagiRefusal& refusal, float frequency, float count) {
-    if (refusal.input != YagiInput::CurveFile)
-      return refusedAnswer(refusal, texts, frequency, count);
-    CurveFile fault = curve;
-    fault.problem = CurveFile::Problem::NoLength;
-    fault.item = refusal.director;
-    return curveRefusal(fault, folders);
+  c.checkAll = [shared](std::span<const Given> designs) { return checkAll(*shared, designs); };
+  // checkAll has taken every answer before the first design is made.
+  c.design = [shared](const Given& g) -> std::variant<RunValues, cli::Refusal> {
+    auto answers = answersOf(g);
+    if (const cli::Refusal* refused = std::get_if<cli::Refusal>(&answers)) return *refused;
+    const CurveFile& curve = shared->curveFile();
+    if (curve.problem != CurveFile::Problem::None) return curveRefusal(*shared, curve);
+    YagiOutcome outcome = designChecked(std::get<YagiAnswers>(answers), curve.values);
+    if (const YagiRefusal* refused = std::get_if<YagiRefusal>(&outcome))
+      return refusal(*shared, *refused);
+    return std::get<RunValues>(std::move(outcome));
   };
-  // What is left to refuse, the curve's director lengths and the bushing, depends on the
-  // element lengths, which the element count does not change: before a sweep writes anything,
-  // one design of each frequency tells.
-  bool sweep = frequencies.range || counts.range;
-  if (sweep)
-    for (float frequency : frequencies.values)
-      if (std::optional<YagiRefusal> refusal =
-              refusalOf(designYagi(answersAt(frequency, counts.values.front()), curve.values)))
-        return refused(*refusal, frequency, counts.values.front());
-
-  // Each design is written as it is worked out, so that a sweep is never held whole.
-  ReportStamp stamp = reportStampNow();
-  PrintedLines report;
-  bool firstDesign = true;
-  for (float frequency : frequencies.values)
-    for (float count : counts.values) {
-      YagiOutcome design = designYagi(answersAt(frequency, count), curve.values);
-      if (std::optional<YagiRefusal> refusal = refusalOf(design))
-        return refused(*refusal, frequency, count);
-      const RunValues& run = std::get<RunValues>(design);
-      switch (*format) {
-        case console::OutputFormat::Report:
-          report.clear();
-          PrintedReport(report, run, stamp);
-          emit(report.text());
-          break;
-        case console::OutputFormat::Csv:
-          if (!sweep)
-            emit(cuttingList(run));
-          else
-            emit((firstDesign ? summaryHeader() : "") + summaryRow(run));
-          break;
-        case console::OutputFormat::Json:
-          if (!sweep)
-            emit(designJson(run));
-          else
-            emit((firstDesign ? "[\n  " : ",\n  ") + summaryJson(run));
-          break;
-      }
-      firstDesign = false;
+  c.warning = [](const Given&, const RunValues& run) -> std::optional<cli::Refusal> {
+    float f = run.design.frequency;
+    if (f >= lowestTabled && f <= highestTabled) return std::nullopt;
+    return cli::Refusal{"frequency",
+                        "is outside the 50 to 2304 MHz that the design's tables were made for"};
+  };
+  c.report = [shared](const Given&, const RunValues& run, const console::Emit& emit) {
+    if (!shared->stamp) {
+      cli::ReportTime time = cli::reportTime();
+      shared->stamp = ReportStamp{time.date, time.time};
     }
-  if (sweep && *format == console::OutputFormat::Json) emit("\n]\n");
-  return {};
+    shared->report.clear();
+    PrintedReport(shared->report, run, *shared->stamp);
+    emit(shared->report.text());
+  };
+
+  auto [elementMm, elementIn] = givenLength("element-diameter", "element_diameter_mm",
+                                            "element_diameter_in", "the diameter of the elements");
+  auto [boomMm, boomIn] = givenLength("boom-diameter", "boom_diameter_mm", "boom_diameter_in",
+                                      "the outside diameter of the boom");
+  auto [bushingMm, bushingIn] =
+      givenLength("bushing", "bushing_thickness_mm", "bushing_thickness_in",
+                  "the thickness of each shoulder bushing (mounting insulated-through-boom)", true);
+  auto of = [](float (*f)(const RunValues&)) {
+    return [f](const Given&, const RunValues& run) { return Value(f(run)); };
+  };
+  c.rows = cli::designRow<RunValues>({
+      {"frequency_mhz", "the design frequency, as given",
+       [](const Given& g, const RunValues&) { return Value(g.number("frequency")); }, true},
+      {"elements", "the number of elements, as given",
+       [](const Given&, const RunValues& run) {
+         return Value(static_cast<long long>(run.design.elementCount));
+       },
+       true},
+      {"units", "how the diameters and the bushing were given: metric (mm) or english (inches)",
+       [](const Given&, const RunValues& run) {
+         return Value(
+             std::string(run.design.unitSystem == UnitSystem::English ? "english" : "metric"));
+       },
+       true},
+      elementMm,
+      elementIn,
+      boomMm,
+      boomIn,
+      {"mounting",
+       "how the elements are mounted: insulated-through-boom, insulated-from-boom or "
+       "not-insulated",
+       [](const Given&, const RunValues& run) {
+         return Value(std::string(mountingNames[mountingIndex(run.design.mounting)].code));
+       },
+       true},
+      {"mounting_name", "the mounting as the design screen names it",
+       [shared](const Given&, const RunValues& run) {
+         return Value(shared->mountings[mountingIndex(run.design.mounting)]);
+       }},
+      bushingMm,
+      bushingIn,
+      {"band", "the band of the frequency: 6m, 2m, 1.25m, 70cm, 33cm, 23cm, 13cm; null in none",
+       [](const Given&, const RunValues& run) -> Value {
+         if (!run.design.band) return {};
+         return Value(std::string(run.design.band->code));
+       }},
+      {"band_name", "the band as the report names it",
+       [shared](const Given&, const RunValues& run) -> Value {
+         if (!run.design.band) return {};
+         return Value(shared->bands[static_cast<size_t>(run.design.band - BandTable.data())]);
+       }},
+      {"wavelength_mm", "the wavelength",
+       of([](const RunValues& r) { return r.design.details.wavelengthMmShown; })},
+      {"wavelength_in", "the wavelength",
+       of([](const RunValues& r) { return r.design.details.wavelengthInShown; })},
+      {"gain_dbd", "the gain with -15 dB side lobes, over a dipole",
+       of([](const RunValues& r) { return r.design.gainDbd; })},
+      {"boom_length_mm", "the boom from the reflector to the last director",
+       of([](const RunValues& r) { return r.design.details.boomLengthShownMm; })},
+      {"boom_length_in", "the boom from the reflector to the last director",
+       of([](const RunValues& r) { return r.design.boomLengthMm * inchesPerMm; })},
+      {"boom_wavelengths", "the boom length in wavelengths",
+       of([](const RunValues& r) { return r.design.boomWavelengths; })},
+      {"boom_correction_mm", "what the boom adds to each parasitic element",
+       of([](const RunValues& r) { return r.design.boomCorrectionMm; })},
+      {"boom_correction_in", "what the boom adds to each parasitic element",
+       of([](const RunValues& r) { return r.design.boomCorrectionMm / mmPerInch; })},
+      {"bandwidth_mhz", "the typical bandwidth",
+       of([](const RunValues& r) { return r.design.details.bandwidthMhz; })},
+      {"horizontal_beam_width_deg", "the horizontal beam width",
+       of([](const RunValues& r) { return r.design.horizontalBeamWidth; })},
+      {"vertical_beam_width_deg", "the vertical beam width",
+       of([](const RunValues& r) { return r.design.verticalBeamWidth; })},
+      {"horizontal_stacking_mm", "the horizontal stacking distance",
+       of([](const RunValues& r) { return r.design.details.horizontalStackingM * 1000; })},
+      {"horizontal_stacking_in", "the horizontal stacking distance", of([](const RunValues& r) {
+         return r.design.details.horizontalStackingM * 1000 * inchesPerMm;
+       })},
+      {"vertical_stacking_mm", "the vertical stacking distance",
+       of([](const RunValues& r) { return r.design.details.verticalStackingM * 1000; })},
+      {"vertical_stacking_in", "the vertical stacking distance", of([](const RunValues& r) {
+         return r.design.details.verticalStackingM * 1000 * inchesPerMm;
+       })},
+      {"tolerance_mm", "the dimensional tolerance, plus or minus",
+       of([](const RunValues& r) { return r.design.details.toleranceMm; })},
+      {"tolerance_in", "the dimensional tolerance, plus or minus",
+       of([](const RunValues& r) { return r.design.details.toleranceIn; })},
+      {"fabrication_length_mm", "the boom to cut, with its margins before and after",
+       of([](const RunValues& r) { return r.design.fabricationLengthMm; })},
+      {"fabrication_length_in", "the boom to cut, with its margins before and after",
+       of([](const RunValues& r) { return r.design.fabricationLengthMm * inchesPerMm; })},
+  });
+
+  auto length = [](float (*f)(const Element&), bool (*applies)(const Element&)) {
+    return
+        [f, applies](const Given&, const Element& e) { return applies(e) ? Value(f(e)) : Value(); };
+  };
+  auto always = [](const Element&) { return true; };
+  auto spaced = [](const Element& e) { return e.spaced; };
+  auto protrudes = [](const Element& e) { return e.protrudes; };
+  c.nested = {cli::tableRows<RunValues, Element>(
+      "elements", "element_table", elementsOf,
+      {
+          {"element", "the element's number from the reflector (1)",
+           [](const Given&, const Element& e) { return Value(static_cast<long long>(e.number)); }},
+          {"role", "what the element is: reflector, folded-dipole or director",
+           [](const Given&, const Element& e) {
+             return Value(std::string(e.number == 1   ? "reflector"
+                                      : e.number == 2 ? "folded-dipole"
+                                                      : "director"));
+           }},
+          {"director", "the director's number; null for the reflector and the folded dipole",
+           [](const Given&, const Element& e) {
+             return e.number > 2 ? Value(static_cast<long long>(e.number - 2)) : Value();
+           }},
+          {"length_mm", "the element's length",
+           length([](const Element& e) { return e.lengthMm; }, always)},
+          {"length_in", "the element's length",
+           length([](const Element& e) { return e.lengthMm * inchesPerMm; }, always)},
+          {"spacing_mm", "centre to centre, to the next element; null for the last",
+           length([](const Element& e) { return e.row->spacingMm; }, spaced)},
+          {"spacing_in", "centre to centre, to the next element; null for the last",
+           length([](const Element& e) { return e.row->spacingMm * inchesPerMm; }, spaced)},
+          {"position_mm", "from the reflector end of the boom",
+           length([](const Element& e) { return e.row->positionMm; }, always)},
+          {"position_in", "from the reflector end of the boom",
+           length([](const Element& e) { return e.row->positionMm * inchesPerMm; }, always)},
+          {"protrusion_mm",
+           "past each shoulder bushing to the element's end; null unless mounting "
+           "insulated-through-boom",
+           length([](const Element& e) { return e.row->protrusion.mm; }, protrudes)},
+          {"protrusion_in",
+           "past each shoulder bushing to the element's end; null unless mounting "
+           "insulated-through-boom",
+           length([](const Element& e) { return e.row->protrusion.inches; }, protrudes)},
+      })};
+  c.examples = {
+      "--frequency 432 --elements 10 --element-diameter 4 --boom-diameter 20 "
+      "--mounting not-insulated",
+      "--frequency 144.5 --elements 20 --element-diameter 6 --boom-diameter 25 "
+      "--mounting insulated-through-boom --bushing 3",
+      "--frequency 1296 --elements 25 --units english --element-diameter 0.125 "
+      "--boom-diameter 0.5 --mounting insulated-through-boom --bushing 0.125",
+      "--frequency 50.2 --elements 6 --units english --element-diameter 0.5 "
+      "--boom-diameter 1.5 --mounting insulated-from-boom",
+      "--frequency 144:148:2 --elements 10:12 --element-diameter 6 --boom-diameter 25 "
+      "--mounting not-insulated",
+      "--frequency 432 --elements 10 --element-diameter 4 --boom-diameter 20 "
+      "--mounting not-insulated --table elements",
+  };
+  return cli::entry("quendral", std::move(c));
 }
 
 }  // namespace quendral

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -296,30 +298,162 @@ TEST(CalculatorCommands, TheReportShowsTheFrequencyAsGiven) {
 
 TEST(CalculatorCommands, CsvAndJsonHaveThePagesFigures) {
   Finished dipole = command("quendral", {"folded-dipole", "--frequency", "144", "--format", "csv"});
-  std::string row = dipole.out.substr(dipole.out.find('\n') + 1);
-  std::vector<std::string> f = fields(row.substr(0, row.size() - 1));
-  ASSERT_EQ(f.size(), 9u) << dipole.out;
-  const char* const masks[] = {"####.##", "####.##", "###.###", "#####.##", "###.###",
-                               "###.##",  "###.##",  "###.###", "###.###"};
+  std::vector<std::map<std::string, std::string>> rows = csvRows(dipole.out);
+  ASSERT_EQ(rows.size(), 1u) << dipole.out;
+  const std::pair<const char*, const char*> masked[] = {{"wavelength_mm", "####.##"},
+                                                        {"wavelength_in", "###.###"},
+                                                        {"length_mm", "#####.##"},
+                                                        {"length_in", "###.###"},
+                                                        {"limb_separation_min_mm", "###.##"},
+                                                        {"limb_separation_max_mm", "###.##"},
+                                                        {"limb_separation_min_in", "###.###"},
+                                                        {"limb_separation_max_in", "###.###"}};
   std::string shown;
-  for (size_t i = 1; i < f.size(); ++i) shown += console::masked(masks[i], std::stof(f[i])) + "|";
+  for (auto [key, mask] : masked) shown += console::masked(mask, std::stof(rows[0][key])) + "|";
   EXPECT_EQ(shown, "2081.89| 81.964|  984.73| 38.769| 41.64|208.19|  1.639|  8.196|");
+  EXPECT_EQ(rows[0]["frequency_mhz"], "144");
 
+  // The arm in whole mm and inches on the page, as worked out in the data; the band's
+  // diameters as numbers.
   Finished tMatch = command("quendral", {"t-match", "--frequency", "144", "--format", "csv"});
-  EXPECT_TRUE(tMatch.out.ends_with(
-      "\n144,2081.892,81.96409,984.7349,38.769093,4.765 mm  or   0.187 ins,246,9,"
-      "4.765 mm  or   0.187 ins\n"))
-      << tMatch.out;
+  EXPECT_EQ(tMatch.out,
+            "frequency_mhz,wavelength_mm,wavelength_in,dipole_length_mm,dipole_length_in,"
+            "dipole_diameter_mm,dipole_diameter_in,arm_length_mm,arm_length_in,arm_diameter_mm,"
+            "arm_diameter_in\n"
+            "144,2081.892,81.96409,984.7349,38.769093,4.765,0.187,246.18373,9.692273,4.765,"
+            "0.187\n");
+  Finished page = command("quendral", {"t-match", "--frequency", "144"});
+  EXPECT_NE(page.out.find(" 246  mm  or   9  ins\n"), std::string::npos) << page.out;
+  Finished noBand = command("quendral", {"t-match", "--frequency", "100", "--format", "json"});
+  nlohmann::json outside = nlohmann::json::parse(noBand.out);
+  for (const char* key :
+       {"dipole_diameter_mm", "dipole_diameter_in", "arm_diameter_mm", "arm_diameter_in"})
+    EXPECT_TRUE(outside[key].is_null()) << key;
+  EXPECT_EQ(outside["arm_length_mm"].get<float>(), 354.50458f);
+
   Finished balun = command("quendral", {"balun", "--frequency", "144", "--coax", "\"A, B\"",
                                         "--velocity-factor", ".66", "--format", "json"});
-  EXPECT_EQ(runPiped({"python3", "-m", "json.tool"}, balun.out).exitStatus, 0) << balun.out;
-  EXPECT_NE(balun.out.find("\"coax\": \"A, B\""), std::string::npos) << balun.out;
-  EXPECT_NE(balun.out.find("\"balun_length_mm\": 687,"), std::string::npos) << balun.out;
-  EXPECT_NE(balun.out.find("\"balun_length_in\": 27\n"), std::string::npos) << balun.out;
+  nlohmann::json b = nlohmann::json::parse(balun.out);
+  EXPECT_EQ(b["coax"], "A, B");
+  EXPECT_EQ(b["velocity_factor"].dump(), "0.66");
+  EXPECT_EQ(b["balun_length_mm"].dump(), "687.0244");   // 687 on the page
+  EXPECT_EQ(b["balun_length_in"].dump(), "27.048151");  // 27
+
   Finished bands = command("quendral", {"wavelengths", "--format", "csv"});
-  EXPECT_EQ(std::count(bands.out.begin(), bands.out.end(), '\n'), 8) << bands.out;
-  EXPECT_NE(bands.out.find("\n432,70 CM   Band,693.96405,27.321419\n"), std::string::npos)
-      << bands.out;
+  std::vector<std::map<std::string, std::string>> table = csvRows(bands.out);
+  ASSERT_EQ(table.size(), 7u) << bands.out;
+  std::string codes;
+  for (auto& band : table) codes += band["band"] + " ";
+  EXPECT_EQ(codes, "6m 2m 1.25m 70cm 33cm 23cm 13cm ");
+  EXPECT_EQ(table[3]["band_name"] + "/" + table[3]["frequency_mhz"] + "/" +
+                table[3]["wavelength_mm"] + "/" + table[3]["wavelength_in"],
+            "70 CM Band/432/693.96405/27.321419");
+  EXPECT_EQ(table[0]["band_name"], "6 M BAND");
+}
+
+// The same keys for every run, in the same order in CSV and JSON, with numbers (or null)
+// for values, a sweep included.
+// The recommended diameters are the page's, for every band of its table.
+TEST(CalculatorCommands, TheTMatchDiametersAreThePagesInEveryBand) {
+  for (const char* frequency : {"52", "146", "223", "435", "915", "1296", "2304"}) {
+    SCOPED_TRACE(frequency);
+    Finished page = command("quendral", {"t-match", "--frequency", frequency});
+    Finished json = command("quendral", {"t-match", "--frequency", frequency, "--format", "json"});
+    nlohmann::json figures = nlohmann::json::parse(json.out);
+    for (const char* part : {"dipole", "arm"}) {
+      std::string label = std::string(part) == "dipole" ? "DIPOLE DIAMETER" : "ARM DIAMETER";
+      size_t at = page.out.find(label);
+      ASSERT_NE(at, std::string::npos) << page.out;
+      std::vector<std::string> shown = numbers(page.out.substr(at, page.out.find('\n', at) - at));
+      ASSERT_EQ(shown.size(), 2u) << label;
+      std::string key = std::string(part) + "_diameter_";
+      EXPECT_EQ(figures[key + "mm"].get<double>(), std::stod(shown[0])) << label;
+      EXPECT_EQ(figures[key + "in"].get<double>(), std::stod(shown[1])) << label;
+    }
+  }
+}
+
+TEST(CalculatorCommands, TheSameKeysForEveryRun) {
+  struct Case {
+    std::vector<std::vector<std::string>> runs;
+    std::vector<std::string> texts;  // the keys of text values
+  };
+  const std::vector<std::string> balun = {"balun", "--coax", "RG-8/U", "--velocity-factor"};
+  auto with = [](std::vector<std::string> args, std::initializer_list<std::string> more) {
+    args.insert(args.end(), more);
+    return args;
+  };
+  const Case cases[] = {
+      {{{"folded-dipole", "--frequency", "144"},
+        {"folded-dipole", "--frequency", "10"},
+        {"folded-dipole", "--frequency", "430:440:5"}},
+       {}},
+      {{{"t-match", "--frequency", "2304"},
+        {"t-match", "--frequency", "100"},
+        {"t-match", "--frequency", "50:150:50"}},
+       {}},
+      {{with(balun, {".66", "--frequency", "432"}), with(balun, {"1", "--frequency", "0.5"})},
+       {"coax"}},
+      {{{"wavelengths"}}, {"band", "band_name"}},
+  };
+  for (const Case& c : cases) {
+    std::optional<std::vector<std::string>> keys;
+    for (std::vector<std::string> args : c.runs) {
+      SCOPED_TRACE(args[0] + " " + args.back());
+      args.insert(args.end(), {"--format", "json"});
+      Finished json = command("quendral", args);
+      ASSERT_EQ(json.exitStatus, 0) << json.err;
+      nlohmann::ordered_json parsed = nlohmann::ordered_json::parse(json.out);
+      if (!parsed.is_array()) parsed = nlohmann::ordered_json::array({parsed});
+      for (const auto& object : parsed) {
+        std::vector<std::string> found;
+        for (const auto& [key, value] : object.items()) {
+          found.push_back(key);
+          bool text = std::find(c.texts.begin(), c.texts.end(), key) != c.texts.end();
+          EXPECT_TRUE(value.is_null() || (text ? value.is_string() : value.is_number()))
+              << key << ": " << value;
+        }
+        if (!keys) keys = found;
+        EXPECT_EQ(found, *keys);
+      }
+      args.back() = "csv";
+      Finished csv = command("quendral", args);
+      EXPECT_EQ(csv.out.substr(0, csv.out.find('\n')) + ",", [&] {
+        std::string header;
+        for (const std::string& key : *keys) header += key + ",";
+        return header;
+      }());
+    }
+  }
+}
+
+TEST(CalculatorCommands, AFrequencySweepGivesARowForEachValue) {
+  for (const char* calculator : {"folded-dipole", "t-match"}) {
+    SCOPED_TRACE(calculator);
+    Finished csv =
+        command("quendral", {calculator, "--frequency", "144:148:0.5", "--format", "csv"});
+    ASSERT_EQ(csv.exitStatus, 0) << csv.err;
+    std::vector<std::map<std::string, std::string>> rows = csvRows(csv.out);
+    ASSERT_EQ(rows.size(), 9u);
+    EXPECT_EQ(rows[1]["frequency_mhz"], "144.5");
+    Finished single = command("quendral", {calculator, "--frequency", "144.5", "--format", "csv"});
+    EXPECT_EQ(csvRows(single.out)[0], rows[1]);
+    // The reports one after the other, each frequency on its question's row.
+    Finished reports = command("quendral", {calculator, "--frequency", "144:145"});
+    EXPECT_NE(reports.out.find("? 144\n"), std::string::npos);
+    EXPECT_NE(reports.out.find("? 145\n"), std::string::npos);
+  }
+}
+
+TEST(CalculatorCommands, SourceDateEpochDatesThePages) {
+  for (std::vector<std::string> args :
+       {std::vector<std::string>{"t-match", "--frequency", "144"}, {"wavelengths"}}) {
+    args.insert(args.begin(), builtProgram("quendral").string());
+    Finished first = runPiped(args, "", {{"SOURCE_DATE_EPOCH", "86400"}});
+    Finished again = runPiped(args, "", {{"SOURCE_DATE_EPOCH", "86400"}});
+    EXPECT_EQ(first.out, again.out);
+    EXPECT_NE(first.out.find("Date: 01-02-1970"), std::string::npos) << first.out;
+  }
 }
 
 TEST(CalculatorCommands, RefuseWhatTheQuestionsRefuse) {
@@ -336,14 +470,30 @@ TEST(CalculatorCommands, RefuseWhatTheQuestionsRefuse) {
                                              ".66"};
   const Case cases[] = {
       {{"folded-dipole", "--frequency", "0"}, "--frequency 0: THE FREQUENCY MUST BE MORE THAN 0"},
+      {{"folded-dipole", "--frequency", "-1"}, "--frequency -1: THE FREQUENCY MUST BE MORE THAN"},
+      {{"t-match", "--frequency", "0"}, "--frequency 0: THE FREQUENCY MUST BE MORE THAN 0"},
+      {with(balun, {"--frequency", "0", "--velocity-factor", ".66"}),
+       "--frequency 0: THE FREQUENCY MUST BE MORE THAN 0"},
+      {with(balun, {"--frequency", "-1", "--velocity-factor", ".66"}),
+       "--frequency -1: THE FREQUENCY MUST BE MORE THAN 0"},
+      {{"t-match", "--frequency", "-1:10"}, "--frequency -1: THE FREQUENCY MUST BE MORE THAN 0"},
+      {{"folded-dipole", "--frequency", "144:0"}, "--frequency 144:0: needs a last value not"},
       {{"t-match", "--frequency", "-3"}, "--frequency -3: THE FREQUENCY MUST BE MORE THAN 0"},
       {{"folded-dipole", "--frequency", "1e-38"}, "--frequency 1e-38: THE FREQUENCY IS TOO SMALL"},
       {{"t-match", "--frequency", "x"}, "--frequency x: is not a number"},
       {{"t-match"}, "--frequency: is required"},
       {{"folded-dipole", "--frequency", "144", "--format", "txt"}, "--format txt: is not"},
       {with(balun, {"--frequency", "144"}), "--velocity-factor: is required"},
+      {with(balun, {"--frequency", "144", "--velocity-factor", "1.5"}),
+       "--velocity-factor 1.5: is not above 0 and at most 1"},
+      {with(balun, {"--frequency", "144", "--velocity-factor", "0"}),
+       "--velocity-factor 0: is not above 0 and at most 1"},
+      {with(balun, {"--frequency", "144", "--velocity-factor", "-0.66"}),
+       "--velocity-factor -0.66: is not above 0 and at most 1"},
       {with(balun, {"--frequency", "144", "--velocity-factor", "1e38"}),
-       "--velocity-factor 1e38: THE VELOCITY FACTOR IS OUT OF RANGE"},
+       "--velocity-factor 1e38: is not above 0 and at most 1"},
+      {with(balun, {"--frequency", "144:145", "--velocity-factor", ".66"}),
+       "--frequency 144:145: is not a number"},
       {with(balun, {"--frequency", "144", "--velocity-factor", "fast"}),
        "--velocity-factor fast: is not a number"},
       {{"balun", "--frequency", "144", "--velocity-factor", ".66"}, "--coax: is required"},

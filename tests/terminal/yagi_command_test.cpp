@@ -1,11 +1,14 @@
 // "quendral yagi" from the command line: the report is the printout of the same answers
-// given on the pages, and the cutting list and the figures are the report's numbers.
+// given on the pages, and the CSV and JSON figures are the report's numbers, under the same
+// keys for every mounting, unit system and sweep.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <regex>
 #include <sstream>
@@ -16,12 +19,17 @@
 #include "tests/support/process.hpp"
 
 using namespace suite_test;
+using Json = nlohmann::ordered_json;
 
 namespace {
 
 struct Design {
   std::string frequency, elements, units, element, boom, mounting, bushing;
 };
+
+// The mountings by the screen's numbers, as the pages are answered.
+const std::map<std::string, std::string> mountingNames = {
+    {"1", "insulated-through-boom"}, {"2", "insulated-from-boom"}, {"3", "not-insulated"}};
 
 const Design designs[] = {
     {"432", "10", "metric", "4", "20", "3", ""},
@@ -46,15 +54,17 @@ std::vector<std::string> yagiArgs(const Design& d, std::string_view format) {
                                    "--boom-diameter",
                                    d.boom,
                                    "--mounting",
-                                   d.mounting,
+                                   mountingNames.at(d.mounting),
                                    "--format",
                                    std::string(format)};
   if (!d.bushing.empty()) args.insert(args.end(), {"--bushing", d.bushing});
   return args;
 }
 
-Finished yagi(const Design& d, std::string_view format) {
-  return runPiped(yagiArgs(d, format), "");
+Finished yagi(const Design& d, std::string_view format, std::vector<std::string> more = {}) {
+  std::vector<std::string> args = yagiArgs(d, format);
+  args.insert(args.end(), more.begin(), more.end());
+  return runPiped(args, "");
 }
 
 // The report's date and time are the moment's.
@@ -96,6 +106,33 @@ std::vector<std::string> fields(const std::string& text, char separator) {
   return result;
 }
 
+// A CSV of a header and rows: each row's fields by their key.
+std::vector<std::map<std::string, std::string>> csvRows(const std::string& csv) {
+  std::vector<std::string> all = lines(csv);
+  std::vector<std::map<std::string, std::string>> rows;
+  if (all.empty()) return rows;
+  std::vector<std::string> keys = fields(all[0], ',');
+  for (size_t i = 1; i < all.size(); ++i) {
+    std::vector<std::string> values = fields(all[i], ',');
+    EXPECT_EQ(values.size(), keys.size()) << all[i];
+    auto& row = rows.emplace_back();
+    for (size_t k = 0; k < keys.size() && k < values.size(); ++k) row[keys[k]] = values[k];
+  }
+  return rows;
+}
+
+Json parsed(const std::string& text) {
+  Json json = Json::parse(text, nullptr, false);
+  EXPECT_FALSE(json.is_discarded()) << text.substr(0, 300);
+  return json;
+}
+
+std::vector<std::string> keysOf(const Json& object) {
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : object.items()) keys.push_back(key);
+  return keys;
+}
+
 std::vector<std::string> words(const std::string& line) {
   std::vector<std::string> result;
   std::istringstream in(line);
@@ -104,9 +141,15 @@ std::vector<std::string> words(const std::string& line) {
 }
 
 // A figure as the report shows it through its mask.
-std::string shownAs(std::string_view mask, const std::string& value) {
-  std::string text = console::masked(mask, std::stof(value));
+std::string shownAs(std::string_view mask, float value) {
+  std::string text = console::masked(mask, value);
   return text.substr(text.find_first_not_of(' '));
+}
+std::string shownAs(std::string_view mask, const std::string& value) {
+  return shownAs(mask, std::stof(value));
+}
+std::string shownAs(std::string_view mask, const Json& value) {
+  return shownAs(mask, value.get<float>());
 }
 
 // The last two words of each line of the report section under `heading`, from its column
@@ -137,48 +180,66 @@ TEST(YagiCommand, TheReportIsThePrintoutOfTheSameAnswers) {
   }
 }
 
-TEST(YagiCommand, TheCuttingListHasTheReportsFigures) {
+// The element table in CSV: one row per element after the design's inputs, its figures the
+// report's through its masks, and the same values as the JSON's element_table.
+TEST(YagiCommand, TheElementTableHasTheReportsFigures) {
   for (const Design& d : designs) {
     SCOPED_TRACE(d.frequency + " MHz, mounting " + d.mounting + ", " + d.units);
     std::vector<std::string> report = lines(yagi(d, "report").out);
-    Finished csv = yagi(d, "csv");
+    Finished csv = yagi(d, "csv", {"--table", "elements"});
     ASSERT_EQ(csv.exitStatus, 0) << csv.err;
-    std::vector<std::string> rows = lines(csv.out);
-    ASSERT_EQ(rows.size(), std::stoul(d.elements) + 1);
-    EXPECT_EQ(rows[0],
-              "element,name,length_mm,length_in,spacing_mm,spacing_in,position_mm,position_in");
+    EXPECT_TRUE(csv.out.starts_with(
+        "frequency_mhz,elements,units,element_diameter_mm,element_diameter_in,boom_diameter_mm,"
+        "boom_diameter_in,mounting,bushing_thickness_mm,bushing_thickness_in,element,role,"
+        "director,length_mm,length_in,spacing_mm,spacing_in,position_mm,position_in,"
+        "protrusion_mm,protrusion_in\n"))
+        << csv.out.substr(0, 400);
+    std::vector<std::map<std::string, std::string>> rows = csvRows(csv.out);
+    ASSERT_EQ(rows.size(), std::stoul(d.elements));
     auto lengths = section(report, "***** ELEMENT LENGTH *****");
     auto spacings = section(report, "***** ELEMENT SPACING");
     auto positions = section(report, "***** PROGRESSIVE SPACING");
-    ASSERT_EQ(lengths.size(), rows.size() - 1);
-    ASSERT_EQ(spacings.size(), rows.size() - 2);
-    ASSERT_EQ(positions.size(), rows.size() - 1);
-    for (size_t e = 1; e < rows.size(); ++e) {
-      std::vector<std::string> f = fields(rows[e], ',');
-      ASSERT_EQ(f.size(), 8u) << rows[e];
-      EXPECT_EQ(f[0], std::to_string(e));
-      EXPECT_EQ(shownAs("#####.##", f[2]), lengths[e - 1].first) << rows[e];
-      EXPECT_EQ(shownAs("###.###", f[3]), lengths[e - 1].second) << rows[e];
+    ASSERT_EQ(lengths.size(), rows.size());
+    ASSERT_EQ(spacings.size(), rows.size() - 1);
+    ASSERT_EQ(positions.size(), rows.size());
+    bool throughBoom = d.mounting == "1";
+    std::vector<std::pair<std::string, std::string>> protrusions;
+    if (throughBoom) protrusions = section(report, "The thickness of the shoulder bushing is");
+    ASSERT_EQ(protrusions.size(), throughBoom ? rows.size() : 0u);
+    Json table = parsed(yagi(d, "json").out)["element_table"];
+    ASSERT_EQ(table.size(), rows.size());
+    for (size_t e = 0; e < rows.size(); ++e) {
+      std::map<std::string, std::string>& row = rows[e];
+      SCOPED_TRACE("element " + row["element"]);
+      EXPECT_EQ(row["frequency_mhz"] + "/" + row["elements"] + "/" + row["mounting"],
+                d.frequency + "/" + d.elements + "/" + mountingNames.at(d.mounting));
+      EXPECT_EQ(row["element"], std::to_string(e + 1));
+      EXPECT_EQ(row["role"], e == 0 ? "reflector" : e == 1 ? "folded-dipole" : "director");
+      EXPECT_EQ(row["director"], e < 2 ? "" : std::to_string(e - 1));
+      EXPECT_EQ(shownAs("#####.##", row["length_mm"]), lengths[e].first);
+      EXPECT_EQ(shownAs("###.###", row["length_in"]), lengths[e].second);
       if (e + 1 < rows.size()) {
-        EXPECT_EQ(shownAs("#####.##", f[4]), spacings[e - 1].first) << rows[e];
-        EXPECT_EQ(shownAs("###.###", f[5]), spacings[e - 1].second) << rows[e];
+        EXPECT_EQ(shownAs("#####.##", row["spacing_mm"]), spacings[e].first);
+        EXPECT_EQ(shownAs("###.###", row["spacing_in"]), spacings[e].second);
       } else {
-        EXPECT_EQ(f[4] + f[5], "") << "the last element has no spacing";
+        EXPECT_EQ(row["spacing_mm"] + row["spacing_in"], "") << "the last element has no spacing";
       }
-      EXPECT_EQ(shownAs("#####.##", f[6]), positions[e - 1].first) << rows[e];
-      EXPECT_EQ(shownAs("###.###", f[7]), positions[e - 1].second) << rows[e];
+      EXPECT_EQ(shownAs("#####.##", row["position_mm"]), positions[e].first);
+      EXPECT_EQ(shownAs("###.###", row["position_in"]), positions[e].second);
+      if (throughBoom) {
+        EXPECT_EQ(shownAs("#####.##", row["protrusion_mm"]), protrusions[e].first);
+        EXPECT_EQ(shownAs("###.###", row["protrusion_in"]), protrusions[e].second);
+      } else {
+        EXPECT_EQ(row["protrusion_mm"] + row["protrusion_in"], "");
+      }
+      for (const auto& [key, value] : table[e].items()) {
+        std::string json = value.is_null()     ? ""
+                           : value.is_string() ? value.get<std::string>()
+                                               : value.dump();
+        EXPECT_EQ(json, row[key]) << key;
+      }
     }
-    EXPECT_EQ(fields(rows[1], ',')[1], "REFLECTOR");
-    EXPECT_EQ(fields(rows.back(), ',')[1], "DIRECTOR " + std::to_string(rows.size() - 3));
   }
-}
-
-// A member of the JSON text by its key (the first one), as written.
-std::string member(const std::string& json, const std::string& key) {
-  std::smatch match;
-  std::regex pattern("\"" + key + "\": (\"[^\"]*\"|[^,\\n}]+)");
-  EXPECT_TRUE(std::regex_search(json, match, pattern)) << key;
-  return match[1];
 }
 
 TEST(YagiCommand, TheJsonHasEveryFigureOfTheReport) {
@@ -217,55 +278,165 @@ TEST(YagiCommand, TheJsonHasEveryFigureOfTheReport) {
   for (const Design& d : designs) {
     SCOPED_TRACE(d.frequency + " MHz, mounting " + d.mounting + ", " + d.units);
     std::vector<std::string> report = lines(yagi(d, "report").out);
-    Finished json = yagi(d, "json");
-    ASSERT_EQ(json.exitStatus, 0) << json.err;
-    Finished parsed = runPiped({"python3", "-m", "json.tool"}, json.out);
-    EXPECT_EQ(parsed.exitStatus, 0) << parsed.err << json.out;
-
-    for (const Line& l : figureLines) {
-      auto line = std::find_if(report.begin(), report.end(),
-                               [&](const std::string& r) { return r.starts_with(l.label); });
-      ASSERT_NE(line, report.end()) << l.label;
-      std::vector<std::string> shown = numbers(*line);
-      ASSERT_EQ(shown.size(), l.figures.size()) << *line;
-      for (size_t i = 0; i < shown.size(); ++i)
-        EXPECT_EQ(shownAs(l.figures[i].second, member(json.out, l.figures[i].first)), shown[i])
-            << *line;
-    }
-    auto wordsAfter = [&](std::string_view label) {
+    Finished out = yagi(d, "json");
+    ASSERT_EQ(out.exitStatus, 0) << out.err;
+    Json json = parsed(out.out);
+    ASSERT_TRUE(json.is_object()) << out.out;
+    auto lineOf = [&](std::string_view label) {
       auto line = std::find_if(report.begin(), report.end(),
                                [&](const std::string& r) { return r.starts_with(label); });
-      return line == report.end() ? std::vector<std::string>{} : words(*line);
+      return line == report.end() ? std::string() : *line;
     };
-    EXPECT_EQ(member(json.out, "elements"), d.elements);
-    EXPECT_EQ(wordsAfter("      HORIZONTAL BEAM WIDTH")[3],
-              member(json.out, "horizontal_beam_width_deg"));
-    EXPECT_EQ(wordsAfter("      VERTICAL BEAM WIDTH")[3],
-              member(json.out, "vertical_beam_width_deg"));
-    std::vector<std::string> fabrication =
-        numbers(report[static_cast<size_t>(std::find(report.begin(), report.end(),
-                                                     "              ***** BOOM LENGTH REQUIRED FOR "
-                                                     "FABRICATION *****") -
-                                           report.begin()) +
-                       2]);
-    ASSERT_EQ(fabrication.size(), 2u);
-    EXPECT_EQ(shownAs("#####.##", member(json.out, "fabrication_length_mm")), fabrication[0]);
-    EXPECT_EQ(shownAs("###.###", member(json.out, "fabrication_length_in")), fabrication[1]);
-    auto band = std::find_if(report.begin(), report.end(),
-                             [](const std::string& r) { return r.starts_with("      BAND"); });
-    std::string bandName = member(json.out, "band");
-    if (band == report.end())
-      EXPECT_EQ(bandName, "null");
-    else
-      EXPECT_TRUE(band->ends_with(" " + bandName.substr(1, bandName.size() - 2))) << bandName;
-    if (d.mounting == "1") {
-      auto protrusions = section(report, "The thickness of the shoulder bushing is");
-      ASSERT_EQ(protrusions.size(), std::stoul(d.elements));
-      EXPECT_EQ(shownAs("#####.##", member(json.out, "protrusion_mm")), protrusions[0].first);
+    for (const Line& l : figureLines) {
+      std::string line = lineOf(l.label);
+      std::vector<std::string> shown = numbers(line);
+      ASSERT_EQ(shown.size(), l.figures.size()) << l.label << ": " << line;
+      for (size_t i = 0; i < shown.size(); ++i)
+        EXPECT_EQ(shownAs(l.figures[i].second, json[l.figures[i].first]), shown[i]) << line;
+    }
+    // The diameters as given, in the unit given; the other unit's are the report's above.
+    std::string given = d.units == "english" ? "_in" : "_mm";
+    EXPECT_EQ(json["element_diameter" + given].get<double>(), std::stod(d.element));
+    EXPECT_EQ(json["boom_diameter" + given].get<double>(), std::stod(d.boom));
+    EXPECT_EQ(json["elements"], std::stoi(d.elements));
+    EXPECT_EQ(json["units"], d.units);
+    EXPECT_EQ(json["mounting"], mountingNames.at(d.mounting));
+    auto mounting = std::find_if(report.begin(), report.end(), [](const std::string& r) {
+      return r.find("*** Elements") != std::string::npos;
+    });
+    ASSERT_NE(mounting, report.end());
+    auto upper = [](std::string text) {
+      std::transform(text.begin(), text.end(), text.begin(), ::toupper);
+      return text;
+    };
+    EXPECT_NE(upper(*mounting).find(upper(json["mounting_name"])), std::string::npos)
+        << json["mounting_name"];
+    EXPECT_EQ(words(lineOf("      HORIZONTAL BEAM WIDTH"))[3],
+              json["horizontal_beam_width_deg"].dump());
+    EXPECT_EQ(words(lineOf("      VERTICAL BEAM WIDTH"))[3],
+              json["vertical_beam_width_deg"].dump());
+    auto fabrication = std::find(report.begin(), report.end(),
+                                 "              ***** BOOM LENGTH REQUIRED FOR FABRICATION *****");
+    ASSERT_LT(fabrication + 2, report.end());
+    std::vector<std::string> boom = numbers(*(fabrication + 2));
+    ASSERT_EQ(boom.size(), 2u);
+    EXPECT_EQ(shownAs("#####.##", json["fabrication_length_mm"]), boom[0]);
+    EXPECT_EQ(shownAs("###.###", json["fabrication_length_in"]), boom[1]);
+    std::string band = lineOf("      BAND");
+    if (band.empty()) {
+      EXPECT_TRUE(json["band"].is_null());
+      EXPECT_TRUE(json["band_name"].is_null());
     } else {
-      EXPECT_EQ(json.out.find("protrusion"), std::string::npos);
+      std::string name = json["band_name"];
+      EXPECT_EQ(std::regex_replace(band.substr(10), std::regex(" +"), " "), " " + name);
+      EXPECT_EQ(json["band"], d.frequency == "432"     ? "70cm"
+                              : d.frequency == "144.5" ? "2m"
+                              : d.frequency == "1296"  ? "23cm"
+                              : d.frequency == "50.2"  ? "6m"
+                                                       : "33cm");
+    }
+    std::string bushing = lineOf("              The thickness of the shoulder bushing is");
+    if (d.mounting == "1") {
+      EXPECT_EQ(json["bushing_thickness" + given].get<double>(), std::stod(d.bushing));
+      std::string other = d.units == "english" ? "bushing_thickness_mm" : "bushing_thickness_in";
+      EXPECT_GT(json[other].get<double>(), 0);
+      std::vector<std::string> w = words(bushing);
+      ASSERT_GE(w.size(), 2u) << bushing;
+      EXPECT_EQ(std::stod(w[w.size() - 2]), std::stod(d.bushing));
+    } else {
+      EXPECT_TRUE(json["bushing_thickness_mm"].is_null());
+      EXPECT_TRUE(json["bushing_thickness_in"].is_null());
+      EXPECT_EQ(bushing, "");
     }
   }
+}
+
+// Every run of the command has the same keys, in the same order in CSV and JSON: the values
+// are numbers or null, but for the few codes and names.
+TEST(YagiCommand, TheSameKeysForEveryMountingUnitsAndSweep) {
+  const std::vector<std::string> texts = {"units", "mounting", "mounting_name", "band",
+                                          "band_name"};
+  std::optional<std::vector<std::string>> keys, elementKeys;
+  auto holdsToTheSchema = [&](const Json& object) {
+    std::vector<std::string> found = keysOf(object);
+    ASSERT_FALSE(found.empty());
+    ASSERT_EQ(found.back(), "element_table");
+    found.pop_back();
+    if (!keys) keys = found;
+    EXPECT_EQ(found, *keys);
+    for (const std::string& key : found) {
+      bool text = std::find(texts.begin(), texts.end(), key) != texts.end();
+      EXPECT_TRUE(object[key].is_null() ||
+                  (text ? object[key].is_string() : object[key].is_number()))
+          << key << ": " << object[key];
+    }
+    for (const Json& element : object["element_table"]) {
+      if (!elementKeys) elementKeys = keysOf(element);
+      EXPECT_EQ(keysOf(element), *elementKeys);
+      for (const auto& [key, value] : element.items())
+        EXPECT_TRUE(value.is_null() || value.is_number() || key == "role") << key << ": " << value;
+    }
+  };
+  for (const Design& d : designs) {
+    SCOPED_TRACE(d.frequency + " MHz, mounting " + d.mounting + ", " + d.units);
+    holdsToTheSchema(parsed(yagi(d, "json").out));
+    Finished csv = yagi(d, "csv");
+    ASSERT_EQ(csv.exitStatus, 0) << csv.err;
+    std::vector<std::string> rows = lines(csv.out);
+    ASSERT_EQ(rows.size(), 2u);
+    ASSERT_TRUE(keys);
+    EXPECT_EQ(fields(rows[0], ','), *keys);
+  }
+  Design swept = designs[2];
+  swept.frequency = "1290:1300:5";
+  swept.elements = "20:21";
+  Json sweep = parsed(yagi(swept, "json").out);
+  ASSERT_TRUE(sweep.is_array());
+  ASSERT_EQ(sweep.size(), 6u);
+  for (const Json& object : sweep) holdsToTheSchema(object);
+  EXPECT_EQ(fields(lines(yagi(swept, "csv").out)[0], ','), *keys);
+}
+
+// The screen's numbers of the mountings are their names too.
+TEST(YagiCommand, TheMountingsNumbersAreTakenForTheirNames) {
+  for (const Design& d : designs) {
+    std::vector<std::string> args = yagiArgs(d, "json");
+    std::vector<std::string> numbered = args;
+    *(std::find(numbered.begin(), numbered.end(), "--mounting") + 1) = d.mounting;
+    Finished byName = runPiped(args, ""), byNumber = runPiped(numbered, "");
+    EXPECT_EQ(byNumber.exitStatus, 0) << byNumber.err;
+    EXPECT_EQ(byNumber.out, byName.out);
+  }
+}
+
+// The report can be made again byte for byte: its date and time are SOURCE_DATE_EPOCH's.
+TEST(YagiCommand, SourceDateEpochDatesTheReport) {
+  std::vector<std::string> args = yagiArgs(designs[1], "report");
+  Finished first = runPiped(args, "", {{"SOURCE_DATE_EPOCH", "0"}});
+  Finished again = runPiped(args, "", {{"SOURCE_DATE_EPOCH", "0"}});
+  ASSERT_EQ(first.exitStatus, 0) << first.err;
+  EXPECT_EQ(first.out, again.out);
+  EXPECT_NE(first.out.find("Date: 01-01-1970     Time: 00:00:00"), std::string::npos)
+      << first.out.substr(0, 300);
+}
+
+// Outside the range its tables were made for the design is still given, with one warning.
+TEST(YagiCommand, AFrequencyOutsideTheTablesIsDesignedWithAWarning) {
+  for (std::string frequency : {"28", "3456", "40:60:10"}) {
+    SCOPED_TRACE(frequency);
+    Design d = designs[0];
+    d.frequency = frequency;
+    d.boom = "5";
+    Finished csv = yagi(d, "csv");
+    EXPECT_EQ(csv.exitStatus, 0);
+    EXPECT_EQ(lines(csv.out).size(), frequency == "40:60:10" ? 4u : 2u) << csv.out;
+    std::string first = frequency == "40:60:10" ? "40" : frequency;
+    EXPECT_EQ(csv.err, "quendral: --frequency " + first +
+                           ": is outside the 50 to 2304 MHz that the design's tables were made "
+                           "for\n");
+  }
+  Finished inside = yagi(designs[5], "csv");
+  EXPECT_EQ(inside.err, "");
 }
 
 TEST(YagiCommand, RefusesWhatTheQuestionsRefuse) {
@@ -276,7 +447,7 @@ TEST(YagiCommand, RefusesWhatTheQuestionsRefuse) {
   };
   const Case cases[] = {
       {{"--frequency", "0"}, "--frequency 0: the CENTER FREQUENCY must be more than 0 MHz"},
-      {{"--frequency", "-5"}, "--frequency -5: the CENTER FREQUENCY must be more than 0"},
+      {{"--frequency", "-1"}, "--frequency -1: the CENTER FREQUENCY must be more than 0"},
       {{"--frequency", "1e-34"}, "--frequency 1e-34: the CENTER FREQUENCY is too small"},
       {{"--frequency", "abc"}, "--frequency abc: is not a number"},
       {{"--frequency", ""}, "--frequency: needs a number"},
@@ -287,7 +458,9 @@ TEST(YagiCommand, RefusesWhatTheQuestionsRefuse) {
       {{"--frequency", "-"}, "--frequency: is required"},
       {{"--elements", "1"}, "--elements 1: at least 2 ELEMENTS are needed"},
       {{"--elements", "49"}, "--elements 49: the total number of elements"},
-      {{"--elements", "48.5"}, "--elements 48.5: the total number of elements"},
+      {{"--elements", "10.5"}, "--elements 10.5: is not a whole number"},
+      {{"--elements", "48.5"}, "--elements 48.5: is not a whole number"},
+      {{"--elements", "10:12:0.5"}, "--elements 10:12:0.5: needs whole numbers"},
       {{"--elements", "10:60"}, "--elements 49: the total number of elements"},
       {{"--elements", "-"}, "--elements: is required"},
       {{"--element-diameter", "0"}, "--element-diameter 0: the ELEMENT DIAMETER must be more"},
@@ -302,10 +475,21 @@ TEST(YagiCommand, RefusesWhatTheQuestionsRefuse) {
       {{"--boom-diameter", "50"}, "--boom-diameter 50: boom too large for correction"},
       {{"--boom-diameter", "x"}, "--boom-diameter x: is not a number"},
       {{"--boom-diameter", "-"}, "--boom-diameter: is required"},
-      {{"--mounting", "4"}, "--mounting 4: is not 1, 2 or 3"},
+      {{"--mounting", "4"},
+       "--mounting 4: is not insulated-through-boom, insulated-from-boom or not-insulated"},
+      {{"--mounting", "INSULATED"}, "--mounting INSULATED: is not insulated-through-boom,"},
+      {{"--boom-diameter", "0"}, "--boom-diameter 0: the BOOM DIAMETER must be more than 0"},
+      {{"--boom-diameter", "-20"}, "--boom-diameter -20: the BOOM DIAMETER must be more than 0"},
+      {{"--element-diameter", "-4"}, "--element-diameter -4: the ELEMENT DIAMETER must be more"},
+      {{"--mounting", "1", "--bushing", "0"},
+       "--bushing 0: the shoulder bushing thickness must be more than 0"},
       {{"--mounting", "-"}, "--mounting: is required"},
-      {{"--mounting", "1"}, "--bushing: is required with mounting 1"},
-      {{"--bushing", "3"}, "--bushing 3: is only for mounting 1"},
+      {{"--mounting", "1"}, "--bushing: is required with mounting insulated-through-boom"},
+      {{"--mounting", "insulated-through-boom"},
+       "--bushing: is required with mounting insulated-through-boom"},
+      {{"--bushing", "3"}, "--bushing 3: is only for mounting insulated-through-boom"},
+      {{"--frequency", "140:150:5", "--mounting", "1", "--bushing", "3e38"},
+       "--bushing 3e38: the shoulder bushing thickness is out of range"},
       {{"--mounting", "1", "--bushing", "3e38"},
        "--bushing 3e38: the shoulder bushing thickness is out of range"},
       {{"--mounting", "1", "--bushing", "thick"}, "--bushing thick: is not a number"},
@@ -314,7 +498,13 @@ TEST(YagiCommand, RefusesWhatTheQuestionsRefuse) {
       {{"--frequency", "50:150:0.01"}, "--frequency 50:150:0.01: gives 10001 designs, more than"},
       {{"--frequency", "420:450:0.003"}, "--frequency 420:450:0.003: gives 10001 designs, more"},
       {{"--frequency", "50:150:0.02", "--elements", "10:11"},
-       "--elements 10:11: with the frequencies gives 10002 designs, more than 10000"},
+       "--elements 10:11: with the values before it gives 10002 designs, more than 10000"},
+      // A sweep is refused whole before anything is written, at the first value refused.
+      {{"--frequency", "100:300:100", "--boom-diameter", "75"},
+       "--boom-diameter 75: boom too large for correction calculation (under 69.95 mm at 300 MHz)"},
+      {{"--frequency", "0:100:50"}, "--frequency 0: the CENTER FREQUENCY must be more than 0"},
+      {{"--elements", "2:49"}, "--elements 49: the total number of elements"},
+      {{"--frequency", "abc", "--elements", "1"}, "--frequency abc: is not a number"},
       {{"--frequency", "1:1e30:1e-30"}, "--frequency 1:1e30:1e-30: gives too many designs"},
   };
   for (const Case& c : cases) {
@@ -391,44 +581,37 @@ Finished sweep(std::vector<std::string> options, std::string_view format) {
   return runPiped(args, "", {{"LC_ALL", "de_DE.UTF-8"}});
 }
 
-TEST(YagiSweep, OneSummaryRowPerDesignGainRisingWithTheBoom) {
+TEST(YagiSweep, OneRowPerDesignGainRisingWithTheBoom) {
   Finished csv = sweep({"--frequency", "432", "--elements", "10:30"}, "csv");
   ASSERT_EQ(csv.exitStatus, 0) << csv.err;
-  std::vector<std::string> rows = lines(csv.out);
-  ASSERT_EQ(rows.size(), 22u);
-  EXPECT_EQ(rows[0],
-            "frequency_mhz,elements,boom_length_mm,boom_wavelengths,gain_dbd,"
-            "horizontal_beam_width_deg,vertical_beam_width_deg,horizontal_stacking_mm,"
-            "vertical_stacking_mm,fabrication_length_mm");
+  std::vector<std::map<std::string, std::string>> rows = csvRows(csv.out);
+  ASSERT_EQ(rows.size(), 21u);
   float boom = 0, gain = 0;
-  for (size_t i = 1; i < rows.size(); ++i) {
-    std::vector<std::string> f = fields(rows[i], ',');
-    ASSERT_EQ(f.size(), 10u) << rows[i];
-    EXPECT_EQ(f[0], "432");
-    EXPECT_EQ(f[1], std::to_string(9 + i));
-    EXPECT_GT(std::stof(f[2]), boom) << rows[i];
-    EXPECT_GT(std::stof(f[4]), gain) << rows[i];
-    boom = std::stof(f[2]);
-    gain = std::stof(f[4]);
+  for (size_t i = 0; i < rows.size(); ++i) {
+    std::map<std::string, std::string>& row = rows[i];
+    EXPECT_EQ(row["frequency_mhz"], "432");
+    EXPECT_EQ(row["elements"], std::to_string(10 + i));
+    EXPECT_GT(std::stof(row["boom_length_mm"]), boom);
+    EXPECT_GT(std::stof(row["gain_dbd"]), gain);
+    boom = std::stof(row["boom_length_mm"]);
+    gain = std::stof(row["gain_dbd"]);
   }
 
   // The row of a design is the figures of that design alone.
-  Finished one = runPiped(yagiArgs({"432", "20", "metric", "4", "20", "3", ""}, "json"), "");
-  std::vector<std::string> row20 = fields(rows[11], ',');
-  EXPECT_EQ(row20[2], member(one.out, "boom_length_mm"));
-  EXPECT_EQ(row20[4], member(one.out, "gain_dbd"));
-  EXPECT_EQ(row20[9], member(one.out, "fabrication_length_mm"));
+  Finished one = runPiped(yagiArgs({"432", "20", "metric", "4", "20", "3", ""}, "csv"), "");
+  std::vector<std::map<std::string, std::string>> single = csvRows(one.out);
+  ASSERT_EQ(single.size(), 1u);
+  EXPECT_EQ(rows[10], single[0]);
 }
 
 TEST(YagiSweep, BothRangesGiveEveryPair) {
   Finished json = sweep({"--frequency", "144:148:0.5", "--elements", "10:12"}, "json");
   ASSERT_EQ(json.exitStatus, 0) << json.err;
-  EXPECT_EQ(runPiped({"python3", "-m", "json.tool"}, json.out).exitStatus, 0) << json.out;
-  std::regex object("\\{\"frequency_mhz\": ([0-9.]+), \"elements\": ([0-9]+),");
+  Json made = parsed(json.out);
+  ASSERT_TRUE(made.is_array());
   std::vector<std::string> pairs;
-  for (auto it = std::sregex_iterator(json.out.begin(), json.out.end(), object);
-       it != std::sregex_iterator(); ++it)
-    pairs.push_back((*it)[1].str() + "/" + (*it)[2].str());
+  for (const Json& d : made)
+    pairs.push_back(d["frequency_mhz"].dump() + "/" + d["elements"].dump());
   ASSERT_EQ(pairs.size(), 27u) << json.out;
   EXPECT_EQ(pairs[0], "144/10");
   EXPECT_EQ(pairs[1], "144/11");
@@ -445,10 +628,10 @@ TEST(YagiSweep, ARangeWhoseStepsLandOnItsLastValueEndsThere) {
     std::string last;
   };
   const Case cases[] = {
-      {"--frequency", "144:154:0.1", 101, "154"}, {"--frequency", "144:148:0.1", 41, "148"},
-      {"--frequency", "420:450:0.1", 301, "450"}, {"--elements", "2:48:0.1", 461, "48"},
-      {"--frequency", "144:145:0.3", 4, "144.9"}, {"--frequency", "50:1000:1", 951, "1000"},
-      {"--frequency", "902:902:0.1", 1, "902"},
+      {"--frequency", "144:154:0.1", 101, "154"},   {"--frequency", "144:148:0.1", 41, "148"},
+      {"--frequency", "420:450:0.1", 301, "450"},   {"--elements", "2:48", 47, "48"},
+      {"--frequency", "144:144.9:0.3", 4, "144.9"}, {"--frequency", "50:1000:1", 951, "1000"},
+      {"--frequency", "902:902:0.1", 1, "902"},     {"--elements", "2:48:2", 24, "48"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.option + " " + c.range);
@@ -457,10 +640,30 @@ TEST(YagiSweep, ARangeWhoseStepsLandOnItsLastValueEndsThere) {
         {"--frequency", frequency ? c.range : "432", "--elements", frequency ? "10" : c.range},
         "csv");
     ASSERT_EQ(csv.exitStatus, 0) << csv.err;
-    std::vector<std::string> rows = lines(csv.out);
-    ASSERT_EQ(rows.size(), c.designs + 1);
-    EXPECT_EQ(fields(rows.back(), ',')[frequency ? 0 : 1], c.last);
+    std::vector<std::map<std::string, std::string>> rows = csvRows(csv.out);
+    ASSERT_EQ(rows.size(), c.designs);
+    EXPECT_EQ(rows.back()[frequency ? "frequency_mhz" : "elements"], c.last);
   }
+  // A range whose steps miss its last value is refused, saying where they end.
+  Finished missed = sweep({"--frequency", "144:145:0.3", "--elements", "10"}, "csv");
+  EXPECT_EQ(missed.exitStatus, 2);
+  EXPECT_EQ(missed.err,
+            "quendral: --frequency 144:145:0.3: does not land on its last value: the steps end "
+            "at 144.9\n");
+}
+
+// The elements of every design of a sweep, each row after the inputs of its design.
+TEST(YagiSweep, TheElementTableOfASweep) {
+  Finished csv =
+      sweep({"--frequency", "144:146:2", "--elements", "3:4", "--table", "elements"}, "csv");
+  ASSERT_EQ(csv.exitStatus, 0) << csv.err;
+  std::vector<std::map<std::string, std::string>> rows = csvRows(csv.out);
+  std::vector<std::string> made;
+  for (auto& row : rows)
+    made.push_back(row["frequency_mhz"] + "/" + row["elements"] + "/" + row["element"]);
+  EXPECT_EQ(made, (std::vector<std::string>{"144/3/1", "144/3/2", "144/3/3", "144/4/1", "144/4/2",
+                                            "144/4/3", "144/4/4", "146/3/1", "146/3/2", "146/3/3",
+                                            "146/4/1", "146/4/2", "146/4/3", "146/4/4"}));
 }
 
 // Each design is written as it is worked out: the largest sweep of reports never holds its
@@ -473,9 +676,13 @@ TEST(YagiSweep, TheLargestReportSweepIsWrittenAsItGoes) {
   std::string command = shellQuote(builtProgram("quendral").string()) +
                         " yagi --frequency 1:10000 --elements 48 --element-diameter 0.1"
                         " --boom-diameter 1 --mounting 3";
+  // The frequencies below 50 MHz are designed with one warning.
+  const std::string warning =
+      "quendral: --frequency 1: is outside the 50 to 2304 MHz that the design's tables were made "
+      "for\n";
   Finished limited = runPiped({"sh", "-c", "ulimit -v 200000; " + command + " | wc -c"}, "");
   EXPECT_EQ(limited.exitStatus, 0);
-  EXPECT_EQ(limited.err, "");
+  EXPECT_EQ(limited.err, warning);
   EXPECT_GT(std::stoll(limited.out), 100'000'000);
 
   int output[2];
@@ -514,8 +721,8 @@ TEST(YagiSweep, ReportsComeOneAfterTheOther) {
 TEST(YagiCommand, HelpNamesTheDesignsOfTheCommandLine) {
   const std::pair<const char*, std::vector<std::string>> programs[] = {
       {"quendral",
-       {"quendral yagi --frequency MHZ", "quendral folded-dipole", "quendral t-match",
-        "quendral balun", "quendral wavelengths", "first:last[:step]"}},
+       {"quendral COMMAND [OPTION...]", "\n  yagi ", "\n  folded-dipole ", "\n  t-match ",
+        "\n  balun ", "\n  wavelengths ", "first:last[:step]"}},
       {"orva", {"orva --frequency MHZ --height FT"}},
       {"nurik", {"nurik --frequency MHZ [--format FORMAT]"}},
   };
@@ -525,4 +732,47 @@ TEST(YagiCommand, HelpNamesTheDesignsOfTheCommandLine) {
     for (const std::string& text : mentions)
       EXPECT_NE(help.out.find(text), std::string::npos) << program << ": " << text;
   }
+}
+
+// Each command's own help: only its options, with their units and defaults, in 79 columns.
+TEST(QuendralCommands, EachHelpListsItsOwnOptions) {
+  struct Case {
+    std::string command;
+    std::vector<std::string> options, mentions;
+  };
+  const Case cases[] = {
+      {"yagi",
+       {"--frequency MHZ", "--elements N", "--units metric|english", "--element-diameter D",
+        "--boom-diameter D", "--mounting MOUNTING", "--bushing T", "--format FORMAT",
+        "--table NAME", "--output FILE", "-h, --help"},
+       {"(default metric)", "(default report)", "in MHz", "2 to 48", "in mm", "insulated-from-boom",
+        "(or 3)", "first:last[:step]", "SOURCE_DATE_EPOCH"}},
+      {"folded-dipole",
+       {"--frequency MHZ", "--format FORMAT", "--output FILE", "-h, --help"},
+       {"in MHz"}},
+      {"t-match",
+       {"--frequency MHZ", "--format FORMAT", "--output FILE", "-h, --help"},
+       {"in MHz"}},
+      {"balun",
+       {"--frequency MHZ", "--coax NAME", "--velocity-factor VF", "--format FORMAT",
+        "--output FILE", "-h, --help"},
+       {"at most 1"}},
+      {"wavelengths", {"--format FORMAT", "--output FILE", "-h, --help"}, {}},
+  };
+  for (const Case& c : cases)
+    for (const char* help : {"--help", "-h"}) {
+      SCOPED_TRACE(c.command + " " + help);
+      Finished result = runPiped({builtProgram("quendral").string(), c.command, help}, "");
+      EXPECT_EQ(result.exitStatus, 0);
+      EXPECT_EQ(result.err, "");
+      EXPECT_TRUE(result.out.starts_with("Usage: quendral " + c.command)) << result.out;
+      std::vector<std::string> listed;
+      for (const std::string& line : lines(result.out)) {
+        EXPECT_LE(line.size(), 79u) << line;
+        if (line.starts_with("  -")) listed.push_back(line.substr(2));
+      }
+      EXPECT_EQ(listed, c.options);
+      for (const std::string& text : c.mentions)
+        EXPECT_NE(result.out.find(text), std::string::npos) << text;
+    }
 }
