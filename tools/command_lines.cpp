@@ -2,12 +2,13 @@
 
 #include "nurik/command_line.hpp"
 #include "orva/command_line.hpp"
+#include "quendral/command_line.hpp"
 #include "tavik/commands/command_line.hpp"
 
 namespace suite_tools {
 
 std::vector<console::cli::Program> commandLines() {
-  return {tavik::commandLine(), orva::commandLine(), nurik::commandLine()};
+  return {quendral::commandLine(), tavik::commandLine(), orva::commandLine(), nurik::commandLine()};
 }
 
 }  // namespace suite_tools

@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -146,16 +148,40 @@ std::vector<std::string> keysOf(const std::vector<cli::Field>& fields) {
   return keys;
 }
 
-// Values of an object of a table: numbers, nulls, and the codes that the meanings list.
+// The display names of codes, by the key of the name ("band_name") and the code ("2m"), as
+// the runs so far have given them.
+using DisplayNames = std::map<std::string, std::map<std::string, std::string>>;
+
+// Values of an object of a table: numbers, nulls, and the codes that the meanings list; or,
+// beside a code (a "band_name" beside its "band"), the code's display name, the same one for
+// the code in every run.
 void expectValues(const Json& object, const std::vector<cli::Field>& fields,
-                  const std::set<std::string>& echoed) {
+                  const std::set<std::string>& echoed, DisplayNames& names) {
+  auto code = [&](const cli::Field& f) -> std::optional<std::string> {
+    const Json& value = object.at(std::string(f.key));
+    if (!value.is_string()) return std::nullopt;
+    const std::string& text = value.get_ref<const std::string&>();
+    if ((!text.empty() && listedIn(f.meaning, text)) || echoed.count(text)) return text;
+    return std::nullopt;
+  };
   for (const cli::Field& f : fields) {
     const Json& value = object.at(std::string(f.key));
     if (value.is_number() || value.is_null()) continue;
     ASSERT_TRUE(value.is_string()) << f.key << ": " << value.dump();
+    if (code(f)) continue;
     const std::string& text = value.get_ref<const std::string&>();
-    EXPECT_TRUE((!text.empty() && listedIn(f.meaning, text)) || echoed.count(text))
-        << f.key << ": \"" << text << "\" is not a code of \"" << f.meaning << "\"";
+    std::string key(f.key);
+    auto named = std::find_if(fields.begin(), fields.end(), [&](const cli::Field& other) {
+      return key.ends_with("_name") && other.key == key.substr(0, key.size() - 5);
+    });
+    std::optional<std::string> of = named == fields.end() ? std::nullopt : code(*named);
+    if (!of) {
+      ADD_FAILURE() << f.key << ": \"" << text << "\" is not a code of \"" << f.meaning << "\"";
+      continue;
+    }
+    auto [shown, first] = names[key].emplace(*of, text);
+    EXPECT_TRUE(first || shown->second == text)
+        << f.key << ": \"" << text << "\" and \"" << shown->second << "\" for " << *of;
   }
 }
 
@@ -213,7 +239,9 @@ void expectSameValue(const std::string& field, const Json& value, std::string_vi
 }
 
 TEST(CommandSchema, JsonHasTheDeclaredKeysAndCsvTheSameRows) {
+  std::map<const cli::CommandEntry*, DisplayNames> displayNames;
   for (const ExampleRun& run : runs()) {
+    DisplayNames& names = displayNames[run.command];
     SCOPED_TRACE(run.shown);
     const std::vector<cli::TableSchema>& schema = run.command->schema;
     const cli::TableSchema& own = schema.front();
@@ -235,7 +263,7 @@ TEST(CommandSchema, JsonHasTheDeclaredKeysAndCsvTheSameRows) {
       std::vector<std::string> given;
       for (const auto& item : object.items()) given.push_back(item.key());
       ASSERT_EQ(given, keys);
-      expectValues(object, own.fields, echoed);
+      expectValues(object, own.fields, echoed, names);
       for (size_t t = 1; t < schema.size(); ++t) {
         const Json& rows = object.at(std::string(schema[t].key));
         ASSERT_TRUE(rows.is_array()) << schema[t].key;
@@ -243,7 +271,7 @@ TEST(CommandSchema, JsonHasTheDeclaredKeysAndCsvTheSameRows) {
           std::vector<std::string> rowKeys;
           for (const auto& item : row.items()) rowKeys.push_back(item.key());
           ASSERT_EQ(rowKeys, keysOf(schema[t].fields)) << schema[t].key;
-          expectValues(row, schema[t].fields, echoed);
+          expectValues(row, schema[t].fields, echoed, names);
         }
       }
     }
