@@ -244,7 +244,11 @@ terminal.
 writes to the file in place of standard output; the file is made once the designs are
 known to be good, so a refused design leaves none behind.
 .SS Values
-Every value is a number, or a short text code that the key's meaning lists.
+Every value is a number, or a short text code that the key's meaning lists, or beside a
+code its display name (a
+.B band_name
+beside its
+.BR band ).
 A number holds nothing but the number: no padding, no unit, no text of the page.
 A figure that the design computes is written with every digit it has (the page may round
 or cut it for show); an option is echoed as it was given.

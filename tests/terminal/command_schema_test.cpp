@@ -1,8 +1,9 @@
 // Every command of every program, run with each of its examples, holds to the keys it
 // declares: the JSON has exactly those keys in order, with numbers, nulls or the codes its
-// meanings list; the CSV has the same keys and values; a report is made again byte for byte;
-// and each command's help is its own. The commands are read from the programs' declarations,
-// so a command is covered as soon as it is declared.
+// meanings list (and a code's display name beside it); the CSV has the same keys and values;
+// a report is made again byte for byte; and each command's help is its own. The commands
+// are read from the programs' declarations, so a command is covered as soon as it is
+// declared.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -116,6 +116,13 @@ TEST(BashCompletion, CompletesTheWordBegun) {
                           });
   expectCompleted("nurik",
                   {{{"nurik", "--frequency", "146", "--format", ""}, {"report", "csv", "json"}}});
+  expectCompleted("quendral", {
+                                  {{"quendral", "y"}, {"yagi"}},
+                                  {{"quendral", "yagi", "--u"}, {"--units"}},
+                                  {{"quendral", "yagi", "--units", ""}, {"metric", "english"}},
+                                  {{"quendral", "yagi", "--mounting", "insulated-"},
+                                   {"insulated-through-boom", "insulated-from-boom"}},
+                              });
   expectCompleted("tavik",
                   {
                       {{"tavik", "ze"}, {"zepp"}},
