@@ -96,6 +96,7 @@ and inches and in metres.
       Column{"vswr", "the approximate VSWR, to 1",
              [](const Given&, const VeeDesign& v) { return cli::Value(v.vswr); }},
   });
+  c.examples = {"--frequency 7.2 --height 30", "--frequency 7:7.3:0.1 --height 20:40:10"};
   addModelling(c);
   return cli::entry("orva", std::move(c));
 }
