@@ -55,6 +55,9 @@ struct Option {
   // How its number is read, where the program's questions read numbers otherwise than
   // readNumber does (which keeps to a float's range); readNumber when empty.
   NumberReader reads = {};
+  // What the option is only for, when it is not for every run of its command ("--format nec
+  // or --simulate"); the command refuses it otherwise.
+  std::string_view onlyWith = {};
 };
 
 // The most designs one command line gives.

@@ -214,7 +214,8 @@ std::vector<cli::Option> runOptions(bool spans) {
                                "frequency, 0 to 50 %; 3 with --simulate, else 0 (the design "
                                "frequency alone)",
                        .required = false,
-                       .refuses = within(0, 50, "is not from 0 to 50 %")});
+                       .refuses = within(0, 50, "is not from 0 to 50 %"),
+                       .onlyWith = onlyModelling});
   options.insert(
       options.end(),
       {
@@ -226,30 +227,35 @@ std::vector<cli::Option> runOptions(bool spans) {
                            "3 by default",
            .kind = cli::OptionKind::Whole,
            .required = false,
-           .refuses = within(1, 50, "is not from 1 to 50")},
+           .refuses = within(1, 50, "is not from 1 to 50"),
+           .onlyWith = onlyModelling},
           {.name = "z0",
            .value = "OHM",
            .help = "the impedance the SWR is worked out against, above 0; by default the feed "
                    "the design is made for",
            .required = false,
-           .refuses = above0("is not above 0 ohm")},
+           .refuses = above0("is not above 0 ohm"),
+           .onlyWith = onlySimulating},
           {.name = "jobs",
            .value = "N",
            .help = "the engines run at once, 1 or more; by default the number of cores",
            .kind = cli::OptionKind::Whole,
            .required = false,
-           .refuses = within(1, 4096, "is not from 1 to 4096")},
+           .refuses = within(1, 4096, "is not from 1 to 4096"),
+           .onlyWith = onlySimulating},
           {.name = "nec-engine",
            .value = "PATH",
            .help = "the NEC-2 engine to run; by default nec2c on PATH",
            .kind = cli::OptionKind::Text,
-           .required = false},
+           .required = false,
+           .onlyWith = onlySimulating},
           {.name = "per-frequency",
            .value = "",
            .help = "with --simulate --format csv: a row for each frequency of each design, after "
                    "the design's inputs, in place of a row a design",
            .kind = cli::OptionKind::Flag,
-           .required = false},
+           .required = false,
+           .onlyWith = onlySimulatingCsv},
       });
   return options;
 }
@@ -314,15 +320,16 @@ std::string sweptOf(const std::vector<cli::Option>& options, const cli::Given& g
 std::string_view withModellingHelp(std::string_view about) {
   static std::deque<std::string> kept;
   return kept.emplace_back(std::string(about) + R"(
---format nec writes the design's NEC-2 card deck; its CM lines say what was
-designed, by which command line and with which modelling choices. --simulate
-runs nec2c (the Debian package nec2c) on the deck of every design of the run,
-as many at once as --jobs, and writes the engine's figures beside the design's
-own claims, with a row for each frequency of the band (json: frequency_table;
-csv: --per-frequency). The status is 3 when the engine failed on a design (one
-line on standard error names the design and the fault, and its figures are
-left out) and 69 when there is no engine; Ctrl-C or SIGTERM ends every engine
-and removes its files, and the program then ends by that signal.
+With --format nec the design's NEC-2 card deck is written; its CM lines say
+what was designed, by which command line and with which modelling choices.
+With --simulate nec2c (the Debian package nec2c) runs on the deck of every
+design of the run, as many at once as --jobs, and its figures are written
+beside the design's own claims, with a row for each frequency of the band
+(json: frequency_table; csv: --per-frequency). The status is 3 when the engine
+failed on a design (one line on standard error names the design and the
+fault, and its figures are left out) and 69 when there is no engine; Ctrl-C
+or SIGTERM ends every engine and removes its files, and the program then ends
+by that signal.
 )");
 }
 

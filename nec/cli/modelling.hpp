@@ -57,6 +57,11 @@ struct Modelling {
   std::function<Claims(const D&)> claims = [](const D&) { return Claims{}; };
 };
 
+// What the options beside --simulate are only for.
+inline constexpr std::string_view onlyModelling = "--format nec or --simulate";
+inline constexpr std::string_view onlySimulating = "--simulate";
+inline constexpr std::string_view onlySimulatingCsv = "--simulate --format csv";
+
 // The shared options: --simulate, --span, --steps, --z0, --jobs, --nec-engine, --per-frequency.
 std::vector<cli::Option> runOptions(bool spans);
 // --ground: free, perfect, average (the default), poor or good.
@@ -132,6 +137,7 @@ void addModelling(cli::Command<D>& c, Modelling<D> m) {
   auto shared = std::make_shared<Shared>();
   c.about = withModellingHelp(c.about);
   shared->own = std::move(m.options);
+  for (cli::Option& o : shared->own) o.onlyWith = onlyModelling;
   for (cli::Option& o : runOptions(m.spans)) shared->own.push_back(std::move(o));
   c.options.insert(c.options.end(), shared->own.begin(), shared->own.end());
   shared->options = c.options;
@@ -168,22 +174,21 @@ void addModelling(cli::Command<D>& c, Modelling<D> m) {
     std::string_view program = shared->programName;
     bool nec = first.choiceName("format") == "nec";
     bool simulating = first.has("simulate");
-    if (!nec && !simulating) {
-      for (const cli::Option& o : shared->options)
-        if (o.name != "simulate" && isModellingOption(o.name, shared->own) && first.has(o.name))
-          return refuse(program, first,
-                        {std::string(o.name), "is only for --format nec and --simulate"});
-      return std::nullopt;
-    }
+    bool csv = first.choiceName("format") == "csv";
     if (nec && simulating)
       return refuse(program, first,
                     {"simulate", "writes a report, csv or json; --format nec writes the deck"});
-    if (first.has("per-frequency") && (nec || first.choiceName("format") != "csv"))
-      return refuse(program, first, {"per-frequency", "is only for --simulate --format csv"});
-    if (nec)
-      for (std::string_view engineOnly : {"z0", "jobs", "nec-engine"})
-        if (first.has(engineOnly))
-          return refuse(program, first, {std::string(engineOnly), "is only for --simulate"});
+    // Each option of the model or the engine only where it applies.
+    for (const cli::Option& o : shared->own) {
+      if (o.onlyWith.empty() || !first.has(o.name)) continue;
+      bool applies = o.onlyWith == onlySimulating      ? simulating
+                     : o.onlyWith == onlySimulatingCsv ? simulating && csv
+                                                       : nec || simulating;
+      if (!applies)
+        return refuse(program, first,
+                      {std::string(o.name), "is only for " + std::string(o.onlyWith)});
+    }
+    if (!nec && !simulating) return std::nullopt;
 
     std::vector<Prepared> prepared;
     prepared.reserve(designs.size());

@@ -362,6 +362,8 @@ TEST(CommandSchema, ExamplesShowEveryChoiceAndASweep) {
       for (const cli::Option& o : c.options) {
         // What the layer gives every command, each test gives as it needs.
         if (o.kind != cli::OptionKind::Choice || o.name == "format" || o.name == "table") continue;
+        // An option only for a format or a run of its own is shown by that one's tests.
+        if (!o.onlyWith.empty()) continue;
         for (const cli::Choice& choice : o.choices) {
           std::string option = "--" + std::string(o.name) + " " + std::string(choice.name);
           EXPECT_TRUE(shown.count(option)) << "no example with " << option;

@@ -107,11 +107,13 @@ TEST(BashCompletion, CompletesTheWordBegun) {
                               {{"orva", "--format", "j"}, {"json"}},
                               // bash splits --format=cs at the '='.
                               {{"orva", "--format", "=", "cs"}, {"csv"}},
-                              {{"orva", "--format", "="}, {"report", "csv", "json"}},
+                              {{"orva", "--format", "="}, {"report", "csv", "json", "nec"}},
                               {{"orva", "--frequency", "7", "--hei"}, {"--height"}},
                               // An option is given once.
                               {{"orva", "--frequency", "7", "--format=csv", "--"},
-                               {"--height", "--output", "--help", "--version"}},
+                               {"--height", "--included-angle", "--ground", "--wire-diameter",
+                                "--simulate", "--span", "--steps", "--z0", "--jobs", "--nec-engine",
+                                "--per-frequency", "--output", "--help", "--version"}},
                               {{"orva", "--height", ""}, {}},
                           });
   expectCompleted("nurik",
@@ -127,7 +129,7 @@ TEST(BashCompletion, CompletesTheWordBegun) {
                   {
                       {{"tavik", "ze"}, {"zepp"}},
                       {{"tavik", "lcf-"}, {"lcf-frequency", "lcf-inductance", "lcf-capacitance"}},
-                      {{"tavik", "rhombic", "--w"}, {"--wave-angle"}},
+                      {{"tavik", "rhombic", "--w"}, {"--wave-angle", "--wire-diameter"}},
                       {{"tavik", "rhombic", "--wave-angle", ""}, {}},
                       // No options before the command, nor for one not known.
                       {{"tavik", "--"}, {"--help", "--version"}},
