@@ -341,7 +341,7 @@ int refuse(std::string_view program, const cli::Given& given, const cli::Refusal
 const std::vector<cli::Field>& figureFields() {
   static const std::vector<cli::Field> fields = {
       {"span_percent", "the band simulated, plus and minus this much of the design frequency"},
-      {"frequencies", "the number of frequencies simulated"},
+      {"frequency_count", "the number of frequencies simulated"},
       {"z0_ohm", "the impedance the SWR is against: --z0, or the feed the design is made for"},
       {"simulated_mhz",
        "the frequency of the figures that follow: the design frequency (the log-periodic: the "

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -404,39 +405,88 @@ bool running(pid_t pid) {
   return after != std::string::npos && line.substr(after + 2, 1) != "Z";
 }
 
-TEST(Simulate, CtrlCEndsEveryEngineAndLeavesNoFolder) {
-  TempDir dir, temporary;
-  std::string pids = (dir / "pids").string();
-  std::string fake = fakeEngine(dir, "slow", "echo $$ >> " + pids + "\nexec sleep 30");
-  std::string program = builtProgram("orva").string();
-  std::vector<std::string> args = {program,        "--frequency", "7:7.2:0.1", "--height",
-                                   "30",           "--simulate",  "--jobs",    "3",
-                                   "--nec-engine", fake,          "--format",  "json"};
-  pid_t pid = ::fork();
-  ASSERT_GE(pid, 0);
-  if (pid == 0) {
-    ::setpgid(0, 0);  // as a shell starts a job: Ctrl-C goes to its group
-    ::setenv("TMPDIR", temporary.path().c_str(), 1);
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    ::execv(program.c_str(), argv.data());
-    ::_exit(127);
+TEST(Simulate, CtrlCOrSigtermEndsEveryEngineAndLeavesNoFolder) {
+  for (int signal : {SIGINT, SIGTERM}) {
+    SCOPED_TRACE(::strsignal(signal));
+    TempDir dir, temporary;
+    std::string pids = (dir / "pids").string();
+    std::string fake = fakeEngine(dir, "slow", "echo $$ >> " + pids + "\nexec sleep 30");
+    std::string program = builtProgram("orva").string();
+    std::vector<std::string> args = {program,        "--frequency", "7:7.2:0.1", "--height",
+                                     "30",           "--simulate",  "--jobs",    "3",
+                                     "--nec-engine", fake,          "--format",  "json"};
+    pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      ::setpgid(0, 0);  // as a shell starts a job: Ctrl-C goes to its group
+      ::setenv("TMPDIR", temporary.path().c_str(), 1);
+      std::vector<char*> argv;
+      for (std::string& a : args) argv.push_back(a.data());
+      argv.push_back(nullptr);
+      ::execv(program.c_str(), argv.data());
+      ::_exit(127);
+    }
+    ::setpgid(pid, pid);
+    auto started = [&] {
+      std::string text = dir.read("pids").value_or("");
+      return std::count(text.begin(), text.end(), '\n') == 3;
+    };
+    ASSERT_TRUE(waitUntil(started));
+    EXPECT_FALSE(fs::is_empty(temporary.path()));
+    ::kill(-pid, signal);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
+    std::istringstream lines(dir.read("pids").value_or(""));
+    for (pid_t engine; lines >> engine;) EXPECT_FALSE(running(engine)) << engine;
+    EXPECT_TRUE(fs::is_empty(temporary.path()));
   }
-  ::setpgid(pid, pid);
-  auto started = [&] {
-    std::string text = dir.read("pids").value_or("");
-    return std::count(text.begin(), text.end(), '\n') == 3;
+}
+
+// The report is a table a design with a row a frequency; CSV's rows a frequency are JSON's.
+TEST(Simulate, TheFormatsGiveTheSameFigures) {
+  nec2c();
+  std::vector<std::string> args = {"--frequency", "7.1:7.2:0.1", "--height", "30",
+                                   "--simulate",  "--steps",     "1"};
+  auto with = [&](std::vector<std::string> more) {
+    std::vector<std::string> all = args;
+    all.insert(all.end(), more.begin(), more.end());
+    return all;
   };
-  ASSERT_TRUE(waitUntil(started));
-  EXPECT_FALSE(fs::is_empty(temporary.path()));
-  ::kill(-pid, SIGINT);
-  int status = 0;
-  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT) << status;
-  std::istringstream lines(dir.read("pids").value_or(""));
-  for (pid_t engine; lines >> engine;) EXPECT_FALSE(running(engine)) << engine;
-  EXPECT_TRUE(fs::is_empty(temporary.path()));
+  ProgramRun json("orva", with({"--format", "json"}));
+  ProgramRun csv("orva", with({"--format", "csv", "--per-frequency"}));
+  ProgramRun report("orva", args);
+  ASSERT_EQ(json.finished.exitStatus, 0) << json.finished.err;
+  ASSERT_EQ(csv.finished.exitStatus, 0) << csv.finished.err;
+  ASSERT_EQ(report.finished.exitStatus, 0) << report.finished.err;
+  nlohmann::json designs = nlohmann::json::parse(json.finished.out);
+  std::istringstream lines(csv.finished.out);
+  std::string header;
+  std::getline(lines, header);
+  EXPECT_EQ(header,
+            "frequency_mhz,height_ft,included_angle_deg,ground,wire_diameter_mm,simulated_mhz,"
+            "feed_resistance_ohm,feed_reactance_ohm,swr,gain_dbi,gain_dbd,front_to_back_db,"
+            "e_plane_beam_width_deg,h_plane_beam_width_deg");
+  ASSERT_EQ(designs.size(), 2u);
+  for (const nlohmann::json& design : designs) {
+    EXPECT_EQ(design["frequency_count"], 3);
+    EXPECT_EQ(design["claimed_impedance_ohm"], 70);
+    ASSERT_EQ(design["frequency_table"].size(), 3u);
+    for (const nlohmann::json& row : design["frequency_table"]) {
+      std::string line;
+      std::getline(lines, line);
+      std::string expected = design["frequency_mhz"].dump() + ",30,90,average,2," +
+                             row["simulated_mhz"].dump() + "," + row["feed_resistance_ohm"].dump() +
+                             "," + row["feed_reactance_ohm"].dump();
+      EXPECT_TRUE(line.starts_with(expected)) << line << "\n" << expected;
+    }
+    // The design's row is its middle frequency's.
+    EXPECT_EQ(design["feed_resistance_ohm"], design["frequency_table"][1]["feed_resistance_ohm"]);
+    char r[32];
+    std::snprintf(r, sizeof r, "%.2f", design["feed_resistance_ohm"].get<double>());
+    EXPECT_NE(report.finished.out.find(r), std::string::npos) << r;
+  }
+  EXPECT_EQ(std::count(report.finished.out.begin(), report.finished.out.end(), '\n'), 2 * 18 + 1);
 }
 
 }  // namespace
