@@ -189,6 +189,8 @@ void addModelling(cli::Command<D>& c, Modelling<D> m) {
                       {std::string(o.name), "is only for " + std::string(o.onlyWith)});
     }
     if (!nec && !simulating) return std::nullopt;
+    if (first.has("table"))
+      return refuse(program, first, {"table", "is not for --format nec or --simulate"});
 
     std::vector<Prepared> prepared;
     prepared.reserve(designs.size());

@@ -174,6 +174,8 @@ TEST(NecFormat, RefusesInOneLine) {
   straightSpaced.insert(straightSpaced.end(), {"--limb-spacing", "0.03", "--format", "nec"});
   std::vector<std::string> withoutModel = yagi432;
   withoutModel.insert(withoutModel.end(), {"--driven", "folded"});
+  std::vector<std::string> withTable = yagi432;
+  withTable.insert(withTable.end(), {"--simulate", "--format", "csv", "--table", "elements"});
   const Case cases[] = {
       {"orva",
        {"--frequency", "7.1", "--height", "20", "--included-angle", "40", "--format", "nec"},
@@ -189,6 +191,8 @@ TEST(NecFormat, RefusesInOneLine) {
        {"--frequency", "7.1", "--height", "30", "--simulate", "--format", "nec"},
        "orva: --simulate: writes a report, csv or json; --format nec writes the deck\n"},
       {"quendral", straightSpaced, "quendral: --limb-spacing 0.03: is only for --driven folded\n"},
+      {"quendral", withTable,
+       "quendral: --table elements: is not for --format nec or --simulate\n"},
       {"quendral", withoutModel,
        "quendral: --driven folded: is only for --format nec or --simulate\n"},
       {"tavik",
