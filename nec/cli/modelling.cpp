@@ -158,7 +158,7 @@ class Progress {
     std::string bar = "\rnec2c [" + std::string(filled, '#') + std::string(width - filled, '.') +
                       "] " + std::to_string(done) + " of " + std::to_string(total);
     say(bar);
-    drawn_ = bar.size();
+    drawn_ = bar.size() - 1;  // the columns it took
   }
   ~Progress() {
     if (drawn_) say("\r" + std::string(drawn_, ' ') + "\r");

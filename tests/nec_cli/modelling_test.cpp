@@ -29,6 +29,7 @@
 #include "tavik/designs/wire_yagi_nec.hpp"
 #include "tests/quendral/yagi/yagi_fixture.hpp"
 #include "tests/support/process.hpp"
+#include "tests/support/pty_program.hpp"
 
 using namespace suite_test;
 namespace fs = std::filesystem;
@@ -445,6 +446,28 @@ TEST(Simulate, CtrlCOrSigtermEndsEveryEngineAndLeavesNoFolder) {
     for (pid_t engine; lines >> engine;) EXPECT_FALSE(running(engine)) << engine;
     EXPECT_TRUE(fs::is_empty(temporary.path()));
   }
+}
+
+// On a terminal, standard error shows how many designs are done, and is cleared at the end.
+TEST(Simulate, AProgressBarOnATerminalOnly) {
+  std::string engine = nec2c();
+  TempDir dir;
+  std::string fake = fakeEngine(dir, "slow", "sleep 0.2\nexec " + engine + " \"$@\"");
+  // Standard error on the terminal, the figures elsewhere.
+  PtyProgram program({"/bin/sh", "-c", "exec \"$0\" \"$@\" 2>&1 >/dev/null",
+                      builtProgram("orva").string(), "--frequency", "7:7.2:0.1", "--height", "30",
+                      "--simulate", "--span", "0", "--jobs", "1", "--nec-engine", fake});
+  std::string shown;
+  for (PtyProgram::Burst burst; !burst.ended;) {
+    burst = program.readUntilQuiet(std::chrono::milliseconds(1000));
+    shown += burst.bytes;
+    if (burst.bytes.empty()) break;
+  }
+  EXPECT_EQ(WEXITSTATUS(program.wait().status), 0);
+  for (const char* done : {"] 1 of 3", "] 2 of 3", "] 3 of 3"})
+    EXPECT_NE(shown.find(done), std::string::npos) << done << " in " << shown;
+  std::string last = "nec2c [" + std::string(40, '#') + "] 3 of 3";
+  EXPECT_TRUE(shown.ends_with(last + "\r" + std::string(last.size(), ' ') + "\r")) << shown;
 }
 
 // The report is a table a design with a row a frequency; CSV's rows a frequency are JSON's.
