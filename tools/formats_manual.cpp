@@ -202,6 +202,23 @@ std::string commandSection(const cli::Program& program, const cli::CommandEntry&
                                  ") first, then these keys:\n";
     text += fieldItems(table.fields);
   }
+  for (const cli::RunSchema& run : command.runSchemas) {
+    const cli::TableSchema& rows = run.tables.front();
+    text += ".PP\nWith \\fB\\-\\-" + roffText(run.option) +
+            "\\fR, in place of these, the keys in their order in CSV and JSON (one row a "
+            "design):\n";
+    text += fieldItems(rows.fields);
+    for (size_t t = 1; t < run.tables.size(); ++t) {
+      const cli::TableSchema& table = run.tables[t];
+      text += ".PP\nIts table \\fB" + roffText(table.key) +
+              "\\fR: in JSON an array of objects under that key of each design's object; in "
+              "CSV, with \\fB\\-\\-" +
+              roffText(table.name) +
+              "\\fR, a row for each of its lines, the inputs first, then "
+              "these keys:\n";
+      text += fieldItems(table.fields);
+    }
+  }
   if (!command.examples.empty()) {
     text += ".PP\nFor example:\n.PP\n.EX\n";
     for (std::string_view e : command.examples) text += exampleLines(words + " " + std::string(e));

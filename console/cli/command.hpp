@@ -199,6 +199,22 @@ class RowWriter {
   std::string text_;
 };
 
+// The keys of a table of a command, as its CSV and JSON write them.
+struct TableSchema {
+  std::string_view name;  // --table NAME; "" for the design's own rows
+  std::string_view key;   // its key in the design's JSON object; "" for the design's own rows
+  std::vector<Field> fields;
+  std::vector<bool> inputs;  // which of the design's own keys echo an option
+  bool oneRow = true;        // the design's own rows: one a design, a JSON object
+};
+
+// The keys of a run of a command's own (--simulate), written in place of the design's rows:
+// its rows, then its nested tables, each of which CSV gives with the flag named by its name.
+struct RunSchema {
+  std::string_view option;  // the option that asks for the run: "simulate"
+  std::vector<TableSchema> tables;
+};
+
 // A command: its options, how one design is made, refused or warned of, its report and rows.
 template <class D>
 struct Command {
@@ -227,15 +243,8 @@ struct Command {
   // simulation of all the designs at once): its exit status, or none when the options ask
   // for no such run and the layer is to write the designs.
   std::function<std::optional<int>(std::span<const Given>, bool sweep, const Emit&)> runAll = {};
-};
-
-// The keys of a table of a command, as its CSV and JSON write them.
-struct TableSchema {
-  std::string_view name;  // --table NAME; "" for the design's own rows
-  std::string_view key;   // its key in the design's JSON object; "" for the design's own rows
-  std::vector<Field> fields;
-  std::vector<bool> inputs;  // which of the design's own keys echo an option
-  bool oneRow = true;        // the design's own rows: one a design, a JSON object
+  // The keys of each such run, for the manual of the formats.
+  std::vector<RunSchema> runSchemas = {};
 };
 
 // What the layer does with any command, whatever its design.
@@ -248,6 +257,7 @@ struct CommandEntry {
   std::vector<std::string_view> binaryFormats;  // refused onto a terminal
   // Runs the designs that the options give; the exit status.
   std::function<int(std::span<const Given> designs, bool sweep, const Emit& emit)> run;
+  std::vector<RunSchema> runSchemas = {};  // of the runs of its own
 };
 
 // The options every command has, beside its own.
@@ -309,6 +319,7 @@ CommandEntry entry(std::string_view program, Command<D> spec) {
                  command->examples,
                  {},
                  {}};
+  e.runSchemas = command->runSchemas;
   std::vector<Choice> ownFormats;
   for (const DesignFormat<D>& f : command->formats) {
     ownFormats.push_back({f.name, f.help, ""});

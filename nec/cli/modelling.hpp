@@ -109,6 +109,23 @@ int simulate(std::span<const Prepared> designs, const RunSettings& settings,
 const std::vector<cli::Field>& figureFields();
 const std::vector<cli::Field>& frequencyFields();
 
+// The keys --simulate writes: the design's inputs, the model's, the figures; and the table of
+// frequencies.
+template <class D>
+cli::RunSchema simulationSchema(const cli::Table<D>& rows,
+                                const std::vector<cli::Column<D>>& inputs) {
+  cli::TableSchema own{"", "", {}, {}, true};
+  for (size_t i = 0; i < rows.fields.size(); ++i)
+    if (rows.inputs[i]) own.fields.push_back(rows.fields[i]);
+  for (const cli::Column<D>& column : inputs) own.fields.push_back({column.key, column.meaning});
+  own.inputs.assign(own.fields.size(), true);
+  own.fields.insert(own.fields.end(), figureFields().begin(), figureFields().end());
+  own.inputs.resize(own.fields.size(), false);
+  cli::TableSchema table{"per-frequency", "frequency_table", frequencyFields(), {}, false};
+  table.inputs.assign(table.fields.size(), false);
+  return {"simulate", {own, table}};
+}
+
 // A design's command line as the options give it, with `extra` after them.
 std::string commandLineOf(std::string_view program, const std::vector<cli::Option>& options,
                           const cli::Given& given, std::string_view extra);
@@ -147,6 +164,7 @@ void addModelling(cli::Command<D>& c, Modelling<D> m) {
   shared->m = std::move(m);
   std::string_view whole = shared->m.program;
   shared->programName = whole.substr(0, whole.find(' '));
+  c.runSchemas.push_back(simulationSchema(shared->rows, shared->m.inputs));
 
   auto bandOf = [shared](const cli::Given& g, bool simulating) {
     Band band;
