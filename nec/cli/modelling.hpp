@@ -180,8 +180,10 @@ void addModelling(cli::Command<D>& c, Modelling<D> m) {
   };
 
   c.formats.push_back(
-      {"nec", "the NEC-2 card deck of the design's model, for nec2c and the NEC-2 programs", false,
-       [deckOf](const cli::Given& g, const D& d, const console::Emit& emit) {
+      {"nec",
+       "the NEC-2 card deck of the design's model, for nec2c and the NEC-2 programs (a "
+       "sweep's decks one after the other)",
+       false, [deckOf](const cli::Given& g, const D& d, const console::Emit& emit) {
          auto deck = deckOf(g, d, false);
          if (const nec::Deck* made = std::get_if<nec::Deck>(&deck)) emit(nec::cardText(*made));
        }});
