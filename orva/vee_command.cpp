@@ -5,8 +5,10 @@
 #include <variant>
 
 #include "console/screen/text_target.hpp"
+#include "drawing/command_pictures.hpp"
 #include "orva/vee_design.hpp"
 #include "orva/vee_page.hpp"
+#include "orva/vee_sheet.hpp"
 
 namespace orva {
 
@@ -95,6 +97,7 @@ and inches and in metres.
       Column{"vswr", "the approximate VSWR, to 1",
              [](const Given&, const VeeDesign& v) { return cli::Value(v.vswr); }},
   });
+  drawing::addCuttingSheet<VeeDesign>(c, "orva", veeSheet);
   return cli::entry("orva", std::move(c));
 }
 

@@ -9,6 +9,7 @@
 #include <variant>
 #include <vector>
 
+#include "drawing/command_pictures.hpp"
 #include "tavik/commands/design_command_parts.hpp"
 #include "tavik/commands/typed_number.hpp"
 #include "tavik/designs/log_periodic.hpp"
@@ -17,6 +18,7 @@
 #include "tavik/designs/rhombic_page.hpp"
 #include "tavik/designs/vertical.hpp"
 #include "tavik/designs/vertical_page.hpp"
+#include "tavik/designs/wire_sheets.hpp"
 #include "tavik/designs/wire_yagi.hpp"
 #include "tavik/designs/wire_yagi_page.hpp"
 
@@ -129,6 +131,7 @@ its lowest.
   c.rows = cli::designRow<D>(std::move(columns));
   c.examples = {"--low 14 --high 21.45", "--low 14 --high 21.45 --format json",
                 "--low 7:14:0.5 --high 29.7 --format csv"};
+  drawing::addCuttingSheet<D>(c, "tavik", logPeriodicSheet);
   return cli::entry("tavik", std::move(c));
 }
 
@@ -161,6 +164,7 @@ wavelength: its page with the drawing and the page of its design parameters
   c.rows = cli::designRow<D>(std::move(columns));
   c.examples = {"--frequency 14.2", "--frequency 28.4 --format json",
                 "--frequency 14:14.35:0.05 --format csv"};
+  drawing::addCuttingSheet<D>(c, "tavik", wireYagiSheet);
   return cli::entry("tavik", std::move(c));
 }
 
@@ -256,6 +260,7 @@ so small that they would not fit a number is refused.
   c.examples = {"--frequency 14.2 --wave-angle 20",
                 "--frequency 14.2 --wave-angle 90 --format json",
                 "--frequency 14.2 --wave-angle 5:30:5 --format csv"};
+  drawing::addCuttingSheet<D>(c, "tavik", rhombicSheet);
   return cli::entry("tavik", std::move(c));
 }
 
@@ -301,6 +306,7 @@ fixed figures (csv, json), lengths in feet and in metres.
   c.rows = cli::designRow<D>(std::move(columns));
   c.examples = {"--frequency 14.2", "--frequency 7.1 --format json",
                 "--frequency 3.5:4:0.1 --format csv"};
+  drawing::addCuttingSheet<D>(c, "tavik", verticalSheet);
   return cli::entry("tavik", std::move(c));
 }
 

@@ -4,10 +4,12 @@
 #include <string_view>
 #include <vector>
 
+#include "drawing/command_pictures.hpp"
 #include "tavik/commands/design_command_parts.hpp"
 #include "tavik/commands/design_commands.hpp"
 #include "tavik/designs/wire_array.hpp"
 #include "tavik/designs/wire_array_page.hpp"
+#include "tavik/designs/wire_sheets.hpp"
 
 namespace tavik {
 
@@ -151,6 +153,7 @@ cli::CommandEntry wireArrayCommand(const WireArrayCommand& made) {
   c.rows = cli::designRow<D>(std::move(columns));
   c.examples = {"--frequency 14.2", "--frequency 14.2 --format json",
                 "--frequency 14:14.35:0.05 --format csv"};
+  drawing::addCuttingSheet<D>(c, "tavik", wireArraySheet);
   return cli::entry("tavik", std::move(c));
 }
 
