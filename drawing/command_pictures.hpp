@@ -66,10 +66,12 @@ void runFirst(
 std::optional<int> refuseSweptPicture(std::string_view program, std::span<const cli::Given> designs,
                                       bool sweep, std::string_view instead);
 
-// The cutting sheet of a wire design in the three formats, on the paper of --paper.
+// The cutting sheet of a wire design in the three formats, on the paper of --paper; `example`
+// is an option line that writes one.
 template <class D>
 void addCuttingSheet(cli::Command<D>& command, std::string_view program,
-                     std::function<CuttingSheet(const D&)> sheet) {
+                     std::function<CuttingSheet(const D&)> sheet, std::string_view example) {
+  command.examples.push_back(example);
   command.options.push_back(paperOption("the paper of the cutting sheet (pdf, svg, png)"));
   auto draw = [sheet = std::move(sheet)](const cli::Given& given, const D& design) {
     return cuttingSheet(sheet(design), paperOf(given));

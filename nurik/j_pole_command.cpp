@@ -82,6 +82,7 @@ every length (csv, json), in inches and in millimetres.
   for (const LengthColumn& l : lengths) add(l, false);
   for (const LengthColumn& l : pvcLengths) add(l, true);
   c.rows = cli::designRow<JPoleDesign>(std::move(columns));
+  c.examples = {"--frequency 146", "--frequency 144:148:0.5"};
   return cli::entry("nurik", std::move(c));
 }
 

@@ -97,7 +97,10 @@ and inches and in metres.
       Column{"vswr", "the approximate VSWR, to 1",
              [](const Given&, const VeeDesign& v) { return cli::Value(v.vswr); }},
   });
-  drawing::addCuttingSheet<VeeDesign>(c, "orva", veeSheet);
+  c.examples = {"--frequency 7.2 --height 30", "--frequency 7:7.3:0.1 --height 20:40:10"};
+  drawing::addCuttingSheet<VeeDesign>(
+      c, "orva", veeSheet,
+      "--frequency 7.2 --height 30 --format pdf --paper letter --output vee.pdf");
   return cli::entry("orva", std::move(c));
 }
 

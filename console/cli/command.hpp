@@ -226,12 +226,21 @@ struct Command {
   std::function<std::optional<int>(std::span<const Given>, bool sweep, const Emit&)> runAll = {};
 };
 
+// The keys of a table of a command, as its CSV and JSON write them.
+struct TableSchema {
+  std::string_view name;  // --table NAME; "" for the design's own rows
+  std::string_view key;   // its key in the design's JSON object; "" for the design's own rows
+  std::vector<Field> fields;
+  std::vector<bool> inputs;  // which of the design's own keys echo an option
+  bool oneRow = true;        // the design's own rows: one a design, a JSON object
+};
+
 // What the layer does with any command, whatever its design.
 struct CommandEntry {
   std::string_view name, summary, about;
   std::vector<Option> options;  // its own, then --format (and --table)
-  // The keys of its rows, and of each nested table by name.
-  std::vector<std::pair<std::string_view, std::vector<Field>>> schema;
+  // The keys of its rows, then of each nested table.
+  std::vector<TableSchema> schema;
   std::vector<std::string_view> examples;
   std::vector<std::string_view> binaryFormats;  // refused onto a terminal
   // Runs the designs that the options give; the exit status.
@@ -307,8 +316,9 @@ CommandEntry entry(std::string_view program, Command<D> spec) {
   for (const Table<D>& t : command->nested) tables.push_back(t.name);
   if (!tables.empty()) e.options.push_back(tableOption(tables));
   e.options.push_back(outputOption());
-  e.schema.emplace_back("", command->rows.fields);
-  for (const Table<D>& t : command->nested) e.schema.emplace_back(t.name, t.fields);
+  e.schema.push_back({"", "", command->rows.fields, command->rows.inputs, command->rows.oneRow});
+  for (const Table<D>& t : command->nested)
+    e.schema.push_back({t.name, t.key, t.fields, t.inputs, t.oneRow});
 
   e.run = [command, program](std::span<const Given> designs, bool sweep, const Emit& emit) {
     auto refused = [&](const Given& given, const Refusal& refusal) {

@@ -83,6 +83,9 @@ void addPictures(cli::Command<RunValues>& command) {
        .kind = cli::OptionKind::Flag,
        .required = false});
 
+  command.examples.push_back(
+      "--frequency 1296 --elements 25 --element-diameter 3 --boom-diameter 15 "
+      "--mounting not-insulated --format pdf --paper letter --output template.pdf");
   Designer design = command.design;
   auto draw = [design](const Given& g, const RunValues& run) {
     return drawing::drillingTemplate(yagiTemplate(run),

@@ -153,7 +153,8 @@ cli::CommandEntry wireArrayCommand(const WireArrayCommand& made) {
   c.rows = cli::designRow<D>(std::move(columns));
   c.examples = {"--frequency 14.2", "--frequency 14.2 --format json",
                 "--frequency 14:14.35:0.05 --format csv"};
-  drawing::addCuttingSheet<D>(c, "tavik", wireArraySheet);
+  drawing::addCuttingSheet<D>(c, "tavik", wireArraySheet,
+                              "--frequency 14.2 --format pdf --paper letter --output sheet.pdf");
   return cli::entry("tavik", std::move(c));
 }
 

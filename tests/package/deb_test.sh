@@ -1,8 +1,9 @@
 #!/bin/sh
 # The Debian package of a build folder: cpack -G DEB makes one .deb that holds the programs,
-# QUENDRAL's data file, the manual pages, the copyright file and the changelog, depends on
-# the libraries the programs use and on what the pictures load at run time, passes lintian without an error or a warning, and works
-# unpacked anywhere: QUENDRAL finds its data file beside it.
+# QUENDRAL's data file, the manual pages, the programs' bash completions, the copyright file
+# and the changelog, depends on the libraries the programs use and on what the pictures load
+# at run time, passes lintian without an error or a warning, and works unpacked anywhere:
+# QUENDRAL finds its data file beside it.
 #   deb_test.sh BUILD_FOLDER [HARDENED]   (HARDENED 1: the build has the hardening flags)
 set -eu
 build=$1
@@ -24,7 +25,15 @@ dpkg-deb -c "$deb" | awk '{ print $NF }' >"$work/contents"
 for file in bin/quendral bin/tavik bin/orva bin/nurik share/antenna-suite/CURVE-46.DAT \
   share/man/man1/quendral.1.gz share/man/man1/tavik.1.gz share/man/man1/orva.1.gz \
   share/man/man1/nurik.1.gz share/man/man7/antenna-suite.7.gz \
+  share/man/man5/antenna-suite-formats.5.gz \
   share/doc/antenna-suite/copyright share/doc/antenna-suite/changelog.gz; do
+  grep -qx "./usr/$file" "$work/contents" || fail "the package lacks /usr/$file"
+done
+# A bash completion for each program that the build made one for.
+set -- "$build"/completions/*
+[ -f "$1" ] || fail "the build made no bash completion"
+for completion in "$@"; do
+  file=share/bash-completion/completions/$(basename "$completion")
   grep -qx "./usr/$file" "$work/contents" || fail "the package lacks /usr/$file"
 done
 depends=$(dpkg-deb -f "$deb" Depends)
