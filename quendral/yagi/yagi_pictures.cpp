@@ -66,7 +66,8 @@ std::optional<int> plotSweep(const Designer& design, std::span<const Given> desi
 }  // namespace
 
 void addPictures(cli::Command<RunValues>& command) {
-  command.options.push_back(drawing::paperOption("the paper of the drilling template"));
+  command.options.push_back(
+      drawing::paperOption("the paper of the drilling template (pdf, svg, png)"));
   command.options.push_back(
       {.name = "element-templates",
        .value = "",
