@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 
 #include <filesystem>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <variant>
@@ -153,6 +154,47 @@ std::vector<std::vector<double>> csvColumns(const std::string& csv,
   return columns;
 }
 
+// The numbers that pdftotext finds on a PDF's page, each at its centre in mm.
+struct PageNumber {
+  double value, xMm, yMm;
+};
+std::vector<PageNumber> numbersOnPage(const std::filesystem::path& pdf) {
+  std::string boxes = suite_test::toolOutput({"pdftotext", "-bbox", pdf.string(), "-"});
+  static const std::regex word(
+      "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">"
+      "(-?[0-9]+(\\.[0-9]+)?)</word>");
+  std::vector<PageNumber> numbers;
+  for (auto w = std::sregex_iterator(boxes.begin(), boxes.end(), word); w != std::sregex_iterator();
+       ++w) {
+    auto at = [&](int i) { return std::stod((*w)[i].str()) / drawing::pointsPerMm; };
+    numbers.push_back({std::stod((*w)[5].str()), (at(1) + at(3)) / 2, (at(2) + at(4)) / 2});
+  }
+  return numbers;
+}
+
+// The axes' numbers stand where the panel puts their values, so that the points drawn where
+// the panel puts the CSV's figures read as those figures on the axes.
+void expectAxesOf(const drawing::PlotPanel& p, const std::vector<PageNumber>& numbers) {
+  constexpr double tolerance = 0.5;  // mm
+  int left = 0, below = 0;
+  const double bottom = p.topMm + p.heightMm;
+  for (const PageNumber& n : numbers) {
+    if (n.xMm < p.leftMm && n.xMm > p.leftMm - 20 && n.yMm > p.topMm - 2 && n.yMm < bottom + 2) {
+      ++left;
+      EXPECT_NEAR(n.yMm, p.topMm + (p.yMax - n.value) / (p.yMax - p.yMin) * p.heightMm, tolerance)
+          << "the label " << n.value << " of the y axis";
+    }
+    if (n.yMm > bottom && n.yMm < bottom + 10 && n.xMm > p.leftMm - 5 &&
+        n.xMm < p.leftMm + p.widthMm + 5) {
+      ++below;
+      EXPECT_NEAR(n.xMm, p.leftMm + (n.value - p.xMin) / (p.xMax - p.xMin) * p.widthMm, tolerance)
+          << "the label " << n.value << " of the x axis";
+    }
+  }
+  EXPECT_GE(left, 2);
+  EXPECT_GE(below, 2);
+}
+
 TEST(YagiSweepPlot, DrawsTheFiguresOfTheSweepsCsv) {
   struct Case {
     std::string option, sweep, key;
@@ -162,6 +204,7 @@ TEST(YagiSweepPlot, DrawsTheFiguresOfTheSweepsCsv) {
       {"--frequency", "420:440:2.5", "frequency_mhz", "Design frequency (MHz)"},
       {"--elements", "4:30:2", "elements", "Number of elements"},
   };
+  suite_test::TempDir dir;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.option + " " + c.sweep);
     std::vector<std::string> args = design432;
@@ -173,7 +216,6 @@ TEST(YagiSweepPlot, DrawsTheFiguresOfTheSweepsCsv) {
     ASSERT_EQ(svg.exitStatus, 0) << svg.err;
     EXPECT_TRUE(wellFormedXml(svg.out));
     // The axes' titles, with their units, as a reader of the PDF finds them.
-    suite_test::TempDir dir;
     Finished pdf =
         quendral(args, {"--format", "pdf", "--plot", "--output", (dir / "p.pdf").string()});
     ASSERT_EQ(pdf.exitStatus, 0) << pdf.err;
@@ -197,6 +239,8 @@ TEST(YagiSweepPlot, DrawsTheFiguresOfTheSweepsCsv) {
     const auto paths = suite_test::svgStrokes(svg.out);
     EXPECT_TRUE(suite_test::drawn(paths, panels[0], gain));
     EXPECT_TRUE(suite_test::drawn(paths, panels[1], boom));
+    const std::vector<PageNumber> numbers = numbersOnPage(dir / "p.pdf");
+    for (const drawing::PlotPanel& panel : panels) expectAxesOf(panel, numbers);
   }
 }
 
