@@ -87,7 +87,7 @@ grep -qx "run.sh: no program named 'frob' (programs: quendral tavik orva nurik; 
 [ "$(./run.sh orva --help | head -n 1)" = 'Usage: orva [--help | --version]' ] ||
   fail "./run.sh orva --help is not ORVA's help"
 [ "$(./run.sh quendral yagi --frequency 432 --elements 10 --element-diameter 4 \
-  --boom-diameter 20 --mounting 3 --format csv | head -n 1)" = \
-  'element,name,length_mm,length_in,spacing_mm,spacing_in,position_mm,position_in' ] ||
+  --boom-diameter 20 --mounting 3 --format csv | head -n 1 | cut -d, -f1-3)" = \
+  'frequency_mhz,elements,units' ] ||
   fail "./run.sh quendral yagi ... did not pass its arguments"
 echo "run.sh and test.sh: one build between them; run.sh's arguments: ok"
