@@ -349,3 +349,26 @@ TEST(CuttingSheetCommands, WriteEachSheetOnThePaperAskedFor) {
 }
 
 }  // namespace
+
+// With SOURCE_DATE_EPOCH set a template is the same bytes every time it is made: its
+// creation date is that time, not the clock's.
+TEST(YagiTemplateCommand, IsMadeAgainByteForByteUnderSourceDateEpoch) {
+  std::vector<std::string> args = {builtProgram("quendral").string(),
+                                   "yagi",
+                                   "--frequency",
+                                   "1296",
+                                   "--elements",
+                                   "12",
+                                   "--element-diameter",
+                                   "3",
+                                   "--boom-diameter",
+                                   "12",
+                                   "--mounting",
+                                   "2",
+                                   "--format",
+                                   "pdf"};
+  Finished first = runPiped(args, "", {{"SOURCE_DATE_EPOCH", "0"}});
+  ASSERT_EQ(first.exitStatus, 0) << first.err;
+  EXPECT_EQ(runPiped(args, "", {{"SOURCE_DATE_EPOCH", "0"}}).out, first.out);
+  EXPECT_NE(first.out.find("/CreationDate (19700101000000Z)"), std::string::npos);
+}
