@@ -8,7 +8,9 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 namespace drawing {
 
@@ -104,12 +106,31 @@ std::optional<std::string> failure(cairo_status_t status) {
   return std::string("the drawing failed: ") + cairo_status_to_string(status);
 }
 
+// SOURCE_DATE_EPOCH's time as a PDF's creation date (ISO 8601, UTC), so that a PDF can be
+// made again byte for byte; nothing when it is not set to a number of seconds.
+std::optional<std::string> sourceDate() {
+  const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
+  if (!epoch || !*epoch) return std::nullopt;
+  char* end = nullptr;
+  errno = 0;
+  long long seconds = std::strtoll(epoch, &end, 10);
+  if (errno != 0 || *end != '\0' || seconds < 0) return std::nullopt;
+  std::time_t at = static_cast<std::time_t>(seconds);
+  std::tm t{};
+  if (!gmtime_r(&at, &t)) return std::nullopt;
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &t);
+  return std::string(text);
+}
+
 std::optional<std::string> renderPdf(const Document& document, const Sink& sink) {
   Output out{&sink, nullptr};
   const PageSize first = document.pages.front().size;
   cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(
       writeBytes, &out, first.widthMm * pointsPerMm, first.heightMm * pointsPerMm);
   cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, document.title.c_str());
+  if (std::optional<std::string> date = sourceDate())
+    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATE_DATE, date->c_str());
   cairo_t* cr = cairo_create(surface);
   for (const Page& page : document.pages) {
     cairo_pdf_surface_set_size(surface, page.size.widthMm * pointsPerMm,

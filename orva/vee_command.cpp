@@ -5,9 +5,11 @@
 #include <variant>
 
 #include "console/screen/text_target.hpp"
+#include "drawing/command_pictures.hpp"
 #include "orva/vee_design.hpp"
 #include "orva/vee_modelling.hpp"
 #include "orva/vee_page.hpp"
+#include "orva/vee_sheet.hpp"
 
 namespace orva {
 
@@ -97,6 +99,9 @@ and inches and in metres.
              [](const Given&, const VeeDesign& v) { return cli::Value(v.vswr); }},
   });
   c.examples = {"--frequency 7.2 --height 30", "--frequency 7:7.3:0.1 --height 20:40:10"};
+  drawing::addCuttingSheet<VeeDesign>(
+      c, "orva", veeSheet,
+      "--frequency 7.2 --height 30 --format pdf --paper letter --output vee.pdf");
   addModelling(c);
   return cli::entry("orva", std::move(c));
 }

@@ -288,8 +288,13 @@ bool isModellingOption(std::string_view name, const std::vector<cli::Option>& ow
 
 namespace {
 
+// An option taken by default is left out: the line gives the same design without it.
 void appendOption(std::string& line, const cli::Option& o, const cli::Given& given) {
   if (!given.has(o.name)) return;
+  if (!o.byDefault.empty() &&
+      (o.kind == cli::OptionKind::Choice ? given.choiceName(o.name) : given.text(o.name)) ==
+          o.byDefault)
+    return;
   line += " --" + std::string(o.name);
   if (o.kind == cli::OptionKind::Flag) return;
   std::string value = o.kind == cli::OptionKind::Choice ? std::string(given.choiceName(o.name))

@@ -188,16 +188,18 @@ void addModelling(cli::Command<D>& c, Modelling<D> m) {
          if (const nec::Deck* made = std::get_if<nec::Deck>(&deck)) emit(nec::cardText(*made));
        }});
 
-  c.runAll = [shared, deckOf](std::span<const cli::Given> designs, bool sweep,
-                              const console::Emit& emit) -> std::optional<int> {
+  // A run of the command's own before this (its pictures) is left what is not the model's.
+  auto before = std::move(c.runAll);
+  c.runAll = [shared, deckOf, before](std::span<const cli::Given> designs, bool sweep,
+                                      const console::Emit& emit) -> std::optional<int> {
     const cli::Given& first = designs.front();
     std::string_view program = shared->programName;
     bool nec = first.choiceName("format") == "nec";
     bool simulating = first.has("simulate");
     bool csv = first.choiceName("format") == "csv";
-    if (nec && simulating)
+    if (simulating && first.choice("format") >= 3)
       return refuse(program, first,
-                    {"simulate", "writes a report, csv or json; --format nec writes the deck"});
+                    {"format", "is not for --simulate, which writes a report, csv or json"});
     // Each option of the model or the engine only where it applies.
     for (const cli::Option& o : shared->own) {
       if (o.onlyWith.empty() || !first.has(o.name)) continue;
@@ -208,7 +210,7 @@ void addModelling(cli::Command<D>& c, Modelling<D> m) {
         return refuse(program, first,
                       {std::string(o.name), "is only for " + std::string(o.onlyWith)});
     }
-    if (!nec && !simulating) return std::nullopt;
+    if (!nec && !simulating) return before ? before(designs, sweep, emit) : std::nullopt;
     if (first.has("table"))
       return refuse(program, first, {"table", "is not for --format nec or --simulate"});
 

@@ -12,6 +12,7 @@
 #include "quendral/yagi/report_pages.hpp"
 #include "quendral/yagi/report_text.hpp"
 #include "quendral/yagi/yagi_modelling.hpp"
+#include "quendral/yagi/yagi_pictures.hpp"
 
 namespace quendral {
 
@@ -458,6 +459,7 @@ the design with a warning on standard error.
       "--frequency 432 --elements 10 --element-diameter 4 --boom-diameter 20 "
       "--mounting not-insulated --table elements",
   };
+  addPictures(c);
   addModelling(c);
   return cli::entry("quendral", std::move(c));
 }

@@ -9,6 +9,7 @@
 #include <variant>
 #include <vector>
 
+#include "drawing/command_pictures.hpp"
 #include "tavik/commands/design_command_parts.hpp"
 #include "tavik/commands/design_modelling.hpp"
 #include "tavik/commands/typed_number.hpp"
@@ -18,6 +19,7 @@
 #include "tavik/designs/rhombic_page.hpp"
 #include "tavik/designs/vertical.hpp"
 #include "tavik/designs/vertical_page.hpp"
+#include "tavik/designs/wire_sheets.hpp"
 #include "tavik/designs/wire_yagi.hpp"
 #include "tavik/designs/wire_yagi_page.hpp"
 
@@ -130,6 +132,9 @@ its lowest.
   c.rows = cli::designRow<D>(std::move(columns));
   c.examples = {"--low 14 --high 21.45", "--low 14 --high 21.45 --format json",
                 "--low 7:14:0.5 --high 29.7 --format csv"};
+  drawing::addCuttingSheet<D>(
+      c, "tavik", logPeriodicSheet,
+      "--low 14 --high 21.45 --format pdf --paper letter --output log-periodic.pdf");
   addModelling(c);
   return cli::entry("tavik", std::move(c));
 }
@@ -163,6 +168,9 @@ wavelength: its page with the drawing and the page of its design parameters
   c.rows = cli::designRow<D>(std::move(columns));
   c.examples = {"--frequency 14.2", "--frequency 28.4 --format json",
                 "--frequency 14:14.35:0.05 --format csv"};
+  drawing::addCuttingSheet<D>(
+      c, "tavik", wireYagiSheet,
+      "--frequency 14.2 --format pdf --paper letter --output wire-yagi.pdf");
   addModelling(c);
   return cli::entry("tavik", std::move(c));
 }
@@ -259,6 +267,9 @@ so small that they would not fit a number is refused.
   c.examples = {"--frequency 14.2 --wave-angle 20",
                 "--frequency 14.2 --wave-angle 90 --format json",
                 "--frequency 14.2 --wave-angle 5:30:5 --format csv"};
+  drawing::addCuttingSheet<D>(
+      c, "tavik", rhombicSheet,
+      "--frequency 14.2 --wave-angle 20 --format pdf --paper letter --output rhombic.pdf");
   addModelling(c);
   return cli::entry("tavik", std::move(c));
 }
@@ -305,6 +316,8 @@ fixed figures (csv, json), lengths in feet and in metres.
   c.rows = cli::designRow<D>(std::move(columns));
   c.examples = {"--frequency 14.2", "--frequency 7.1 --format json",
                 "--frequency 3.5:4:0.1 --format csv"};
+  drawing::addCuttingSheet<D>(c, "tavik", verticalSheet,
+                              "--frequency 7.1 --format pdf --paper letter --output vertical.pdf");
   return cli::entry("tavik", std::move(c));
 }
 

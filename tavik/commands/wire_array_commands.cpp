@@ -4,11 +4,13 @@
 #include <string_view>
 #include <vector>
 
+#include "drawing/command_pictures.hpp"
 #include "tavik/commands/design_command_parts.hpp"
 #include "tavik/commands/design_commands.hpp"
 #include "tavik/commands/design_modelling.hpp"
 #include "tavik/designs/wire_array.hpp"
 #include "tavik/designs/wire_array_page.hpp"
+#include "tavik/designs/wire_sheets.hpp"
 
 namespace tavik {
 
@@ -152,6 +154,8 @@ cli::CommandEntry wireArrayCommand(const WireArrayCommand& made) {
   c.rows = cli::designRow<D>(std::move(columns));
   c.examples = {"--frequency 14.2", "--frequency 14.2 --format json",
                 "--frequency 14:14.35:0.05 --format csv"};
+  drawing::addCuttingSheet<D>(c, "tavik", wireArraySheet,
+                              "--frequency 14.2 --format pdf --paper letter --output sheet.pdf");
   addModelling(c, made.array, made.name);
   return cli::entry("tavik", std::move(c));
 }

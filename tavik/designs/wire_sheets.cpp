@@ -1,6 +1,7 @@
 #include "tavik/designs/wire_sheets.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -274,6 +275,91 @@ drawing::CuttingSheet wireYagiSheet(const WireYagiDesign& d) {
   s.note(
       "Element lengths are tip to tip; the driven element is two halves with the feed "
       "between them.");
+  return s.sheet;
+}
+
+drawing::CuttingSheet logPeriodicSheet(const LogPeriodicDesign& d) {
+  Sheet s;
+  s.sheet.title = "5 element log-periodic Yagi for " + fixed(d.designFrequency, 3) + " MHz";
+  s.sheet.subtitle =
+      "design frequency " + fixed(d.designFrequency, 3) + " MHz, 5 % below the band's lowest";
+  const char* names[] = {"A", "B", "C", "D", "E"};
+  for (int i = 0; i < 5; ++i)
+    s.wire(std::string(names[i]) + ", one side of the element (" + names[i] + " / 2)", 2,
+           d.elementSides[i]);
+  // Seen from above, A (the shortest, at the feed) at the top, the phasing line down the
+  // middle.
+  const double gap = d.elementSides[4].metres * 0.06;
+  double y = 0;
+  for (int i = 0; i < 5; ++i) {
+    const double side = d.elementSides[i].metres;
+    s.line({-gap / 2 - side, y}, {-gap / 2, y});
+    s.line({gap / 2, y}, {gap / 2 + side, y});
+    s.dimension({gap / 2, y}, {gap / 2 + side, y},
+                named(std::string(names[i]) + " / 2", d.elementSides[i]), 4);
+    if (i < 4) {
+      const double next = y - d.spacings[i].metres;
+      const double left = -gap / 2 - d.elementSides[4].metres;
+      s.dimension({left, next}, {left, y}, "S" + std::to_string(i + 1), 4);
+      twinLine(s, 0, y, next, gap, 0.4, 0.6);
+      y = next;
+    }
+  }
+  s.label({-d.elementSides[0].metres / 2, d.spacings[0].metres * 0.35}, "feed at the centre of A");
+  std::string spacings;
+  for (int i = 0; i < 4; ++i)
+    spacings += (i ? ", " : "") + named("S" + std::to_string(i + 1), d.spacings[i]);
+  s.note("Spacings: " + spacings + ".");
+  s.note("The phasing line is criss-crossed between elements: Z0 " + fixed(d.lineImpedance, 0) +
+         " ohms, its wires " + fixed(d.lineSpacingInches, 1) + " in (" + fixed(d.lineSpacingCm, 2) +
+         " cm) apart.");
+  s.note("Array length, A to E: " + fixed(d.arrayLength.metres, 2) + " m (" +
+         fixed(d.arrayLength.feet, 2) + " ft); the phasing line's gap is not to scale.");
+  return s.sheet;
+}
+
+drawing::CuttingSheet rhombicSheet(const RhombicDesign& d) {
+  Sheet s;
+  s.sheet.title = "Rhombic for " + fixed(d.frequency, 3) + " MHz";
+  s.sheet.subtitle = header(d.frequency, d.wavelength) + ", angle a " + fixed(d.angleA, 1) +
+                     " deg, angle b " + fixed(d.angleB, 1) + " deg";
+  const Dimension leg{d.legFeet, d.legMetres};
+  s.wire("Side of the rhombus", 4, leg);
+  // Seen from above: fed at the left corner, the resistor at the right; angle b at those
+  // corners, angle a at the top and the bottom ones.
+  const double half = d.angleB / 2 * 3.141592653589793 / 180;
+  const double across = d.legMetres * std::cos(half), up = d.legMetres * std::sin(half);
+  const Point feed{-across, 0}, top{0, up}, resistor{across, 0}, bottom{0, -up};
+  s.path({feed, top, resistor, bottom, feed});
+  s.dimension(feed, top, named("side", leg), 5);
+  s.guide(feed, resistor);
+  s.label({-across, -up * 0.12 - across * 0.03}, "feed");
+  s.label({across, -up * 0.12 - across * 0.03}, "R, 800 ohms");
+  s.note("Angle a at the top and bottom corners: " + fixed(d.angleA, 1) +
+         " deg; angle b at the feed and the resistor: " + fixed(d.angleB, 1) + " deg.");
+  s.note("Height above ground: " + fixed(d.heightMetres, 2) + " m (" + fixed(d.heightFeet, 2) +
+         " ft).");
+  return s.sheet;
+}
+
+drawing::CuttingSheet verticalSheet(const VerticalDesign& d) {
+  Sheet s;
+  s.sheet.title = "Linear-loaded vertical for " + fixed(d.frequency, 3) + " MHz";
+  s.sheet.subtitle = header(d.frequency, d.wavelength);
+  s.wire("C, radiator", 1, d.c);
+  s.wire("B, hairpin leg to the radiator", 1, d.b);
+  s.wire("A, hairpin leg to the feed", 1, d.a);
+  // The radiator, and beside it the hairpin: up leg A from the feed, across, down leg B to
+  // the radiator's foot.
+  const double c = d.c.metres, a = d.a.metres, b = d.b.metres, gap = c * 0.03;
+  s.line({0, 0}, {0, c});
+  s.path({{2 * gap, 0}, {2 * gap, a}, {gap, a}, {gap, a - b}, {0, a - b}});
+  s.guide({-c * 0.1, -c * 0.03}, {c * 0.2, -c * 0.03});
+  s.dimension({0, 0}, {0, c}, named("C", d.c), 6);
+  s.dimension({2 * gap, a}, {2 * gap, 0}, named("A", d.a), 4);
+  s.dimension({2 * gap, a - b}, {2 * gap, a}, named("B", d.b), -12);
+  s.label({2 * gap, -c * 0.06}, "feed");
+  s.note("The hairpin's wires are 3.0 in (7.5 cm) apart; the gaps drawn are not to scale.");
   return s.sheet;
 }
 

@@ -3,6 +3,9 @@
 #pragma once
 
 #include "drawing/cutting_sheet.hpp"
+#include "tavik/designs/log_periodic.hpp"
+#include "tavik/designs/rhombic.hpp"
+#include "tavik/designs/vertical.hpp"
 #include "tavik/designs/wire_array.hpp"
 #include "tavik/designs/wire_yagi.hpp"
 
@@ -10,5 +13,8 @@ namespace tavik {
 
 drawing::CuttingSheet wireArraySheet(const WireArrayDesign& design);
 drawing::CuttingSheet wireYagiSheet(const WireYagiDesign& design);
+drawing::CuttingSheet logPeriodicSheet(const LogPeriodicDesign& design);
+drawing::CuttingSheet rhombicSheet(const RhombicDesign& design);
+drawing::CuttingSheet verticalSheet(const VerticalDesign& design);
 
 }  // namespace tavik

@@ -45,55 +45,9 @@ std::vector<FrequencyPoint> span() {
   return points;
 }
 
-using Mm = std::pair<double, double>;
-
-// Where a panel draws a figure, on the page in mm.
-Mm onPage(const PlotPanel& p, std::pair<double, double> figure) {
-  return {p.leftMm + (figure.first - p.xMin) / (p.xMax - p.xMin) * p.widthMm,
-          p.topMm + (p.yMax - figure.second) / (p.yMax - p.yMin) * p.heightMm};
-}
-
-double distanceToSegment(Mm p, Mm a, Mm b) {
-  double dx = b.first - a.first, dy = b.second - a.second;
-  double length = dx * dx + dy * dy;
-  double t =
-      length == 0
-          ? 0
-          : std::clamp(((p.first - a.first) * dx + (p.second - a.second) * dy) / length, 0.0, 1.0);
-  return std::hypot(p.first - a.first - t * dx, p.second - a.second - t * dy);
-}
-
-// Whether some stroked path runs through exactly these points, in order, within 0.1 mm: each
-// lies on it, and each of its corners is one of them (cairo merges points in a straight line).
-bool drawnThrough(const std::vector<SvgPath>& paths, const std::vector<Mm>& points) {
-  constexpr double tolerance = 0.1;
-  auto near = [](Mm a, Mm b) {
-    return std::hypot(a.first - b.first, a.second - b.second) < tolerance;
-  };
-  for (const SvgPath& path : paths) {
-    const auto& corners = path.points;
-    if (corners.size() < 2 || !near(corners.front(), points.front()) ||
-        !near(corners.back(), points.back()))
-      continue;
-    bool all = std::all_of(points.begin(), points.end(), [&](Mm p) {
-      for (size_t i = 0; i + 1 < corners.size(); ++i)
-        if (distanceToSegment(p, corners[i], corners[i + 1]) < tolerance) return true;
-      return false;
-    });
-    all = all && std::all_of(corners.begin(), corners.end(), [&](Mm c) {
-            return std::any_of(points.begin(), points.end(), [&](Mm p) { return near(c, p); });
-          });
-    if (all) return true;
-  }
-  return false;
-}
-
-bool drawn(const std::vector<SvgPath>& paths, const PlotPanel& panel,
-           const std::vector<std::pair<double, double>>& figures) {
-  std::vector<Mm> points;
-  for (const auto& figure : figures) points.push_back(onPage(panel, figure));
-  return drawnThrough(paths, points);
-}
+using suite_test::drawn;
+using suite_test::drawnThrough;
+using suite_test::Mm;
 
 // The text of the plot's PDF, as pdftotext reads it.
 std::string pdfText(const drawing::Document& plot) {

@@ -40,8 +40,8 @@ const std::vector<std::string> yagi432 = {
     "yagi", "--frequency",     "432", "--elements", "10",           "--element-diameter",
     "4",    "--boom-diameter", "20",  "--mounting", "not-insulated"};
 const std::string yagi432Line =
-    "quendral yagi --frequency 432 --elements 10 --units metric --element-diameter 4 "
-    "--boom-diameter 20 --mounting not-insulated";
+    "quendral yagi --frequency 432 --elements 10 --element-diameter 4 --boom-diameter 20 "
+    "--mounting not-insulated";
 
 // A run of a built program with its own temporary parent, which must be empty again after.
 struct ProgramRun {
@@ -190,7 +190,13 @@ TEST(NecFormat, RefusesInOneLine) {
        "orva: --ground poor: is only for --format nec or --simulate\n"},
       {"orva",
        {"--frequency", "7.1", "--height", "30", "--simulate", "--format", "nec"},
-       "orva: --simulate: writes a report, csv or json; --format nec writes the deck\n"},
+       "orva: --format nec: is not for --simulate, which writes a report, csv or json\n"},
+      {"orva",
+       {"--frequency", "7.1", "--height", "30", "--simulate", "--format", "svg"},
+       "orva: --format svg: is not for --simulate, which writes a report, csv or json\n"},
+      {"orva",
+       {"--frequency", "7.1", "--height", "30", "--ground", "good", "--format", "svg"},
+       "orva: --ground good: is only for --format nec or --simulate\n"},
       {"quendral", straightSpaced, "quendral: --limb-spacing 0.03: is only for --driven folded\n"},
       {"quendral", withTable,
        "quendral: --table elements: is not for --format nec or --simulate\n"},
@@ -202,7 +208,7 @@ TEST(NecFormat, RefusesInOneLine) {
        "needs a transmission-line model"},
       {"tavik",
        {"vertical", "--frequency", "14.2", "--format", "nec"},
-       "tavik: --format nec: is not report, csv or json\n"},
+       "tavik: --format nec: is not report, csv, json, pdf, svg or png\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.program + " " + c.args.front());

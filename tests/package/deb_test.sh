@@ -1,8 +1,9 @@
 #!/bin/sh
 # The Debian package of a build folder: cpack -G DEB makes one .deb that holds the programs,
 # QUENDRAL's data file, the manual pages, the programs' bash completions, the copyright file
-# and the changelog, depends on the libraries the programs use, passes lintian without an
-# error or a warning, and works unpacked anywhere: QUENDRAL finds its data file beside it.
+# and the changelog, depends on the libraries the programs use and on what the pictures load
+# at run time, passes lintian without an error or a warning, and works unpacked anywhere:
+# QUENDRAL finds its data file beside it.
 #   deb_test.sh BUILD_FOLDER [HARDENED]   (HARDENED 1: the build has the hardening flags)
 set -eu
 build=$1
@@ -36,9 +37,10 @@ for completion in "$@"; do
   grep -qx "./usr/$file" "$work/contents" || fail "the package lacks /usr/$file"
 done
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libc6 libstdc++6 libncursesw6; do
+for library in libc6 libstdc++6 libncursesw6 libcairo2 libplplot plplot-driver-cairo \
+  fonts-dejavu-core; do
   case ", $depends," in
-    *", $library "*) ;;
+    *", $library "* | *", $library,"* | *", $library"[0-9]*) ;;
     *) fail "Depends has no $library: $depends" ;;
   esac
 done
@@ -77,6 +79,15 @@ printf 'y\n1\n432\n10\nM\n4\n20\n3\nY\nNY\nY\nY\nY\n8\nY\n' |
 [ "$status" -eq 0 ] || fail "quendral ended with status $status: $(cat "$work/errors")"
 grep -q 'CURVE-46.DAT CANNOT BE USED' "$work/pages" && fail "the data file was not found"
 grep -q '^   DIRECTOR #  8 *300.00 *11.811$' "$work/pages" || fail "no element lengths"
+# The pictures, with the libraries and the plotting driver the package depends on.
+yagi="yagi --elements 10 --element-diameter 4 --boom-diameter 20 --mounting not-insulated"
+# shellcheck disable=SC2086
+"$work/root/usr/bin/quendral" $yagi --frequency 432 --format pdf --output "$work/t.pdf" &&
+  "$work/root/usr/bin/quendral" $yagi --frequency 430:434 --plot --format pdf \
+    --output "$work/p.pdf" || fail "quendral drew no template or plot"
+for pdf in "$work/t.pdf" "$work/p.pdf"; do
+  head -c 5 "$pdf" | grep -qx '%PDF-' || fail "$(basename "$pdf") is not a PDF"
+done
 "$work/root/usr/bin/quendral" --version | grep -qxF "quendral (Antenna Suite) $version" ||
   fail "not version $version"
 echo "package ok: $(basename "$deb")"

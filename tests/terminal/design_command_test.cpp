@@ -166,7 +166,7 @@ TEST(DesignCommands, RefuseWhatTheQuestionsRefuse) {
       {"orva", {"--frequency", "seven", "--height", "30"}, "--frequency seven: is not a number"},
       {"orva", {"--height", "30"}, "--frequency: is required"},
       {"orva", {"--frequency", "7"}, "--height: is required"},
-      {"orva", {"--frequency", "7", "--height", "30", "--format", "pdf"}, "--format pdf: is not"},
+      {"orva", {"--frequency", "7", "--height", "30", "--format", "xml"}, "--format xml: is not"},
       {"orva", {"--frequency", "7", "--height", "30", "--elements", "3"}, "unknown option"},
       {"nurik", {"--frequency", "0"}, "--frequency 0: is not above 0 MHz"},
       {"nurik", {"--frequency", "-146"}, "--frequency -146: is not above 0 MHz"},

@@ -102,20 +102,22 @@ TEST(BashCompletion, CompletesWhatTheCommandsDeclare) {
 }
 
 TEST(BashCompletion, CompletesTheWordBegun) {
-  expectCompleted("orva", {
-                              {{"orva", "--f"}, {"--format", "--frequency"}},
-                              {{"orva", "--format", "j"}, {"json"}},
-                              // bash splits --format=cs at the '='.
-                              {{"orva", "--format", "=", "cs"}, {"csv"}},
-                              {{"orva", "--format", "="}, {"report", "csv", "json", "nec"}},
-                              {{"orva", "--frequency", "7", "--hei"}, {"--height"}},
-                              // An option is given once.
-                              {{"orva", "--frequency", "7", "--format=csv", "--"},
-                               {"--height", "--included-angle", "--ground", "--wire-diameter",
-                                "--simulate", "--span", "--steps", "--z0", "--jobs", "--nec-engine",
-                                "--per-frequency", "--output", "--help", "--version"}},
-                              {{"orva", "--height", ""}, {}},
-                          });
+  expectCompleted(
+      "orva",
+      {
+          {{"orva", "--f"}, {"--format", "--frequency"}},
+          {{"orva", "--format", "j"}, {"json"}},
+          // bash splits --format=cs at the '='.
+          {{"orva", "--format", "=", "cs"}, {"csv"}},
+          {{"orva", "--format", "="}, {"report", "csv", "json", "pdf", "svg", "png", "nec"}},
+          {{"orva", "--frequency", "7", "--hei"}, {"--height"}},
+          // An option is given once.
+          {{"orva", "--frequency", "7", "--format=csv", "--"},
+           {"--height", "--paper", "--included-angle", "--ground", "--wire-diameter", "--simulate",
+            "--span", "--steps", "--z0", "--jobs", "--nec-engine", "--per-frequency", "--output",
+            "--help", "--version"}},
+          {{"orva", "--height", ""}, {}},
+      });
   expectCompleted("nurik",
                   {{{"nurik", "--frequency", "146", "--format", ""}, {"report", "csv", "json"}}});
   expectCompleted("quendral", {
