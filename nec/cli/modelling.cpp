@@ -2,7 +2,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "console/input/signals.hpp"
+#include "drawing/plots.hpp"
 #include "nec/engine.hpp"
 #include "nec/figures.hpp"
 
@@ -174,6 +177,30 @@ std::chrono::milliseconds engineWait() {
   if (const char* set = std::getenv("SUITE_NEC_WAIT_MS"))
     if (long ms = std::atol(set); ms > 0) return std::chrono::milliseconds(ms);
   return nec::RunOptions{}.timeout;
+}
+
+// The cuts of a free-space pattern at the deck's middle frequency, each angle from the
+// forward direction: the E-plane's azimuth from the aim, the H-plane's from the horizon.
+std::vector<drawing::PatternCut> cutsOf(const nec::Deck& deck, const nec::FrequencyOutput& f) {
+  std::vector<drawing::PatternCut> cuts;
+  for (size_t c = 0; c < deck.patterns.size() && c < f.patterns.size(); ++c) {
+    nec::PatternRole role = deck.patterns[c].role;
+    if (role == nec::PatternRole::Hemisphere) continue;
+    bool e = role == nec::PatternRole::EPlane;
+    std::vector<std::pair<double, double>> points;
+    for (const nec::PatternPoint& p : f.patterns[c]) {
+      double from = e ? p.phi - deck.mainAzimuth : p.theta - 90;
+      points.emplace_back(std::fmod(std::fmod(from, 360) + 360, 360), p.totalDb);
+    }
+    std::sort(points.begin(), points.end());
+    drawing::PatternCut cut{e ? "E-plane" : "H-plane", {}, {}};
+    for (auto [angle, gain] : points) {
+      cut.angleDeg.push_back(angle);
+      cut.gainDbi.push_back(gain);
+    }
+    cuts.push_back(std::move(cut));
+  }
+  return cuts;
 }
 
 [[noreturn]] void endBySignal(int signal) {
@@ -426,6 +453,32 @@ int simulate(std::span<const Prepared> designs, const RunSettings& settings,
   signals::uninstall();
   // Every engine has ended and its folder is gone: the program ends by the signal.
   if (int signal = signals::terminating()) endBySignal(signal);
+
+  if (settings.plot) {
+    const Prepared& p = designs.front();
+    if (const nec::Fault* fault = std::get_if<nec::Fault>(&results.front())) {
+      say(program + ": " + p.label + ": " + nec::describe(*fault) + "\n");
+      return engineFailed;
+    }
+    const nec::EngineOutput& output = std::get<nec::EngineOutput>(results.front());
+    nec::Simulation s = nec::figuresOf(p.deck, output, p.z0);
+    const nec::FrequencyOutput& middle = output.frequencies[output.frequencies.size() / 2];
+    std::vector<drawing::PatternCut> cuts = cutsOf(p.deck, middle);
+    std::vector<drawing::FrequencyPoint> points;
+    for (const nec::FrequencyFigures& f : s.rows) points.push_back({f.mhz, f.swr, f.gainDbi});
+    std::string title = "NEC-2: " + p.label;
+    if (std::optional<std::string> fault = drawing::patternFault(cuts)) {
+      say(program + ": " + p.label + ": the cuts cannot be drawn: " + *fault + "\n");
+      return engineFailed;
+    }
+    drawing::Document document = drawing::patternPlot(title, cuts);
+    if (points.size() > 1 && !drawing::frequencyFault(points)) {
+      drawing::Document band = drawing::frequencyPlot(title, points, middle.mhz);
+      document.pages.insert(document.pages.end(), band.pages.begin(), band.pages.end());
+    }
+    drawing::emitDocument(document, *settings.plot, emit);
+    return 0;
+  }
 
   int status = 0;
   std::vector<cli::Field> fields = settings.inputs;

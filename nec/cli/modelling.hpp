@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "console/cli/command.hpp"
+#include "drawing/command_pictures.hpp"
 #include "nec/deck.hpp"
 
 namespace nec_cli {
@@ -97,6 +98,9 @@ struct RunSettings {
   bool perFrequency = false;
   std::optional<std::string> engine;  // --nec-engine
   unsigned jobs = 0;
+  // With --plot and --format svg, png or pdf: the one design's E- and H-plane cuts and its
+  // SWR and gain over the band, drawn in place of its figures.
+  std::optional<drawing::Format> plot;
 };
 
 // Runs the engine on every design's deck and writes the figures: the exit status (0; 69 with
@@ -197,7 +201,16 @@ void addModelling(cli::Command<D>& c, Modelling<D> m) {
     bool nec = first.choiceName("format") == "nec";
     bool simulating = first.has("simulate");
     bool csv = first.choiceName("format") == "csv";
-    if (simulating && first.choice("format") >= 3)
+    // A command's own --plot draws a simulation as a picture.
+    bool plotting = simulating && first.has("plot");
+    std::optional<drawing::Format> picture = drawing::pictureFormat(first);
+    if (plotting && !picture)
+      return refuse(program, first,
+                    {"plot", "is drawn as svg, png or pdf: give --format svg, png or pdf"});
+    if (plotting && sweep)
+      return refuse(program, first,
+                    {"plot", "with --simulate draws one design: give one, not a sweep"});
+    if (simulating && !plotting && first.choice("format") >= 3)
       return refuse(program, first,
                     {"format", "is not for --simulate, which writes a report, csv or json"});
     // Each option of the model or the engine only where it applies.
@@ -255,7 +268,9 @@ void addModelling(cli::Command<D>& c, Modelling<D> m) {
       if (shared->rows.inputs[i]) settings.inputs.push_back(shared->rows.fields[i]);
     for (const cli::Column<D>& column : shared->m.inputs)
       settings.inputs.push_back({column.key, column.meaning});
-    settings.format = static_cast<cli::Format>(first.choice("format"));
+    settings.format =
+        plotting ? cli::Format::Report : static_cast<cli::Format>(first.choice("format"));
+    if (plotting) settings.plot = picture;
     settings.sweep = sweep;
     settings.perFrequency = first.has("per-frequency");
     if (first.has("nec-engine")) settings.engine = first.text("nec-engine");

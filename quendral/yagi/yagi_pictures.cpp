@@ -80,7 +80,8 @@ void addPictures(cli::Command<RunValues>& command) {
        .value = "",
        .help = "with a sweep of --frequency or of --elements and --format svg, png or pdf: a "
                "plot of the gain and the boom length against the swept value, in place of the "
-               "designs",
+               "designs; with --simulate, one design's E- and H-plane cuts and its SWR and gain "
+               "over the band",
        .kind = cli::OptionKind::Flag,
        .required = false});
 

@@ -476,6 +476,40 @@ TEST(Simulate, AProgressBarOnATerminalOnly) {
   EXPECT_TRUE(shown.ends_with(last + "\r" + std::string(last.size(), ' ') + "\r")) << shown;
 }
 
+// --plot draws one design's simulation: its two cuts, then its SWR and gain over the band.
+TEST(Simulate, APlotOfOneDesign) {
+  nec2c();
+  std::vector<std::string> args = yagi432;
+  args.insert(args.end(), {"--simulate", "--steps", "1", "--plot", "--format", "svg"});
+  ProgramRun svg("quendral", args);
+  ASSERT_EQ(svg.finished.exitStatus, 0) << svg.finished.err;
+  EXPECT_TRUE(svg.finished.out.starts_with("<?xml")) << svg.finished.out.substr(0, 100);
+  EXPECT_NE(svg.finished.out.find("<title>NEC-2: quendral yagi --frequency 432 --elements 10"),
+            std::string::npos);
+  EXPECT_TRUE(svg.leftNothing());
+  struct Case {
+    std::vector<std::string> more;
+    std::string line;
+  };
+  std::vector<std::string> swept = {
+      "yagi", "--frequency",     "432:434:2", "--elements", "10",           "--element-diameter",
+      "4",    "--boom-diameter", "20",        "--mounting", "not-insulated"};
+  const Case cases[] = {
+      {{"--simulate", "--plot", "--format", "csv"},
+       "quendral: --plot: is drawn as svg, png or pdf: give --format svg, png or pdf\n"},
+      {{"--simulate", "--plot", "--format", "svg"},
+       "quendral: --plot: with --simulate draws one design: give one, not a sweep\n"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> all = swept;
+    all.insert(all.end(), c.more.begin(), c.more.end());
+    ProgramRun run("quendral", all);
+    EXPECT_EQ(run.finished.exitStatus, 2);
+    EXPECT_EQ(run.finished.out, "");
+    EXPECT_EQ(run.finished.err, c.line);
+  }
+}
+
 // The report is a table a design with a row a frequency; CSV's rows a frequency are JSON's.
 TEST(Simulate, TheFormatsGiveTheSameFigures) {
   nec2c();
