@@ -117,9 +117,13 @@ PtyProgram::Burst PtyProgram::readUntilWaiting(std::chrono::milliseconds limit) 
 }
 
 bool PtyProgram::waitsForAKey() const {
-  if (bytesRead() < readBeforeTyping_ + static_cast<long long>(typedSince_)) return false;
+  return bytesRead() >= readBeforeTyping_ + static_cast<long long>(typedSince_) &&
+         sleepsInAWaitForInput(pid_);
+}
+
+bool sleepsInAWaitForInput(int pid) {
   // The console's wait for a key: poll on the terminal and the signal pipe, no time limit.
-  std::ifstream call("/proc/" + std::to_string(pid_) + "/syscall");
+  std::ifstream call("/proc/" + std::to_string(pid) + "/syscall");
   std::string number, fds, count, timeout;
   call >> number >> fds >> count >> timeout;
 #ifdef SYS_poll

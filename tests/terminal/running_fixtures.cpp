@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "tests/support/process.hpp"
@@ -38,10 +39,16 @@ int main(int argc, char** argv) {
          {"LPT1", "|echo $$ >> " + shellQuote((dir / "printing").string()) +
                       "; cat >/dev/null; exec sleep 600"}});
 
+  // The printer command is up once it has taken the printout and become the sleep.
+  auto printing = [&] {
+    std::string pid = dir.read("printing").value_or("");
+    if (!pid.ends_with('\n')) return false;
+    std::ifstream name("/proc/" + pid.substr(0, pid.size() - 1) + "/comm");
+    std::string command;
+    return std::getline(name, command) && command == "sleep";
+  };
   bool up = tmux.waitFor("<enter> to continue...", std::chrono::seconds(60)) &&
-            !orva.readUntilWaiting().bytes.empty() &&
-            waitUntil([&] { return dir.read("printing").value_or("").ends_with('\n'); },
-                      std::chrono::seconds(60));
+            !orva.readUntilWaiting().bytes.empty() && waitUntil(printing, std::chrono::seconds(60));
   if (!up) {
     std::fprintf(stderr, "running_fixtures: the fixtures did not start\n");
     return 1;
