@@ -38,6 +38,7 @@ build_suite() {
 SUITE_BUILD_FLAGS=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUITE_WERROR=ON)
 
 BUILD_PACKAGES=(cmake ninja-build g++ libncurses-dev)
-TEST_PACKAGES=(libgtest-dev tmux locales groff-base dpkg-dev file lintian clang-format)
+TEST_PACKAGES=(libgtest-dev nlohmann-json3-dev tmux locales groff-base dpkg-dev file lintian
+  clang-format)
 FUZZ_PACKAGES=(clang libclang-rt-dev)
 BENCH_PACKAGES=(valgrind)  # the output benchmark counts instructions under callgrind

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "console/format/format.hpp"
+#include "tests/support/json_text.hpp"
 #include "tests/support/process.hpp"
 
 using namespace suite_test;
@@ -68,7 +69,7 @@ TEST(OrvaCommand, CsvAndJsonHaveTheReportsFigures) {
   Finished json = command("orva", {"--frequency", "14.2", "--height", "35", "--format", "json"});
   ASSERT_EQ(csv.exitStatus, 0) << csv.err;
   ASSERT_EQ(json.exitStatus, 0) << json.err;
-  EXPECT_EQ(runPiped({"python3", "-m", "json.tool"}, json.out).exitStatus, 0) << json.out;
+  EXPECT_EQ(jsonFault(json.out), "") << json.out;
   std::istringstream lines(csv.out);
   std::string header, row, extra;
   std::getline(lines, header);
@@ -121,7 +122,7 @@ TEST(NurikCommand, TheReportIsThePagesTableAndCsvItsFigures) {
                                            freeFormatted(row[7]), freeFormatted(row[8]),
                                            freeFormatted(row[9])}));
   Finished json = command("nurik", {"--frequency", "146", "--format", "json"});
-  EXPECT_EQ(runPiped({"python3", "-m", "json.tool"}, json.out).exitStatus, 0) << json.out;
+  EXPECT_EQ(jsonFault(json.out), "") << json.out;
   EXPECT_NE(json.out.find("\"radiator_in\": " + row[3] + ","), std::string::npos) << json.out;
 }
 
@@ -282,7 +283,7 @@ TEST(CalculatorCommands, CsvAndJsonHaveThePagesFigures) {
       << tMatch.out;
   Finished balun = command("quendral", {"balun", "--frequency", "144", "--coax", "\"A, B\"",
                                         "--velocity-factor", ".66", "--format", "json"});
-  EXPECT_EQ(runPiped({"python3", "-m", "json.tool"}, balun.out).exitStatus, 0) << balun.out;
+  EXPECT_EQ(jsonFault(balun.out), "") << balun.out;
   EXPECT_NE(balun.out.find("\"coax\": \"A, B\""), std::string::npos) << balun.out;
   EXPECT_NE(balun.out.find("\"balun_length_mm\": 687,"), std::string::npos) << balun.out;
   EXPECT_NE(balun.out.find("\"balun_length_in\": 27\n"), std::string::npos) << balun.out;

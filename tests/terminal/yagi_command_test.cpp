@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "console/format/format.hpp"
+#include "tests/support/json_text.hpp"
 #include "tests/support/process.hpp"
 
 using namespace suite_test;
@@ -219,8 +220,7 @@ TEST(YagiCommand, TheJsonHasEveryFigureOfTheReport) {
     std::vector<std::string> report = lines(yagi(d, "report").out);
     Finished json = yagi(d, "json");
     ASSERT_EQ(json.exitStatus, 0) << json.err;
-    Finished parsed = runPiped({"python3", "-m", "json.tool"}, json.out);
-    EXPECT_EQ(parsed.exitStatus, 0) << parsed.err << json.out;
+    EXPECT_EQ(jsonFault(json.out), "") << json.out;
 
     for (const Line& l : figureLines) {
       auto line = std::find_if(report.begin(), report.end(),
@@ -423,7 +423,7 @@ TEST(YagiSweep, OneSummaryRowPerDesignGainRisingWithTheBoom) {
 TEST(YagiSweep, BothRangesGiveEveryPair) {
   Finished json = sweep({"--frequency", "144:148:0.5", "--elements", "10:12"}, "json");
   ASSERT_EQ(json.exitStatus, 0) << json.err;
-  EXPECT_EQ(runPiped({"python3", "-m", "json.tool"}, json.out).exitStatus, 0) << json.out;
+  EXPECT_EQ(jsonFault(json.out), "") << json.out;
   std::regex object("\\{\"frequency_mhz\": ([0-9.]+), \"elements\": ([0-9]+),");
   std::vector<std::string> pairs;
   for (auto it = std::sregex_iterator(json.out.begin(), json.out.end(), object);
