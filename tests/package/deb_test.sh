@@ -8,7 +8,8 @@ set -eu
 build=$1
 hardened=${2:-0}
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+lintian_pid=
+trap '[ -z "$lintian_pid" ] || kill "$lintian_pid" 2>/dev/null; rm -rf "$work"' EXIT
 fail() {
   echo "FAIL: $*" >&2
   exit 1
@@ -19,6 +20,13 @@ cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.lo
 set -- "$work"/out/*.deb
 [ $# -eq 1 ] && [ -f "$1" ] || fail "not one package: $*"
 deb=$1
+
+# Errors and warnings fail; of lintian's notes only the hardening ones, and only in a build
+# with the hardening flags (a sanitizer build has none). Lintian takes longest: it looks at
+# the package while the other checks run, and is waited for at the end.
+command -v lintian >/dev/null || fail "no lintian (tools/setup.sh installs it)"
+lintian --fail-on error,warning --display-info "$deb" >"$work/lintian" 2>"$work/lintian.err" &
+lintian_pid=$!
 
 dpkg-deb -c "$deb" | awk '{ print $NF }' >"$work/contents"
 for file in bin/quendral bin/tavik bin/orva bin/nurik share/antenna-suite/CURVE-46.DAT \
@@ -34,18 +42,6 @@ for library in libc6 libstdc++6 libncursesw6; do
     *) fail "Depends has no $library: $depends" ;;
   esac
 done
-
-# Errors and warnings fail; of lintian's notes only the hardening ones, and only in a build
-# with the hardening flags (a sanitizer build has none).
-command -v lintian >/dev/null || fail "no lintian (tools/setup.sh installs it)"
-status=0
-lintian --fail-on error,warning --display-info "$deb" >"$work/lintian" 2>"$work/lintian.err" ||
-  status=$?
-if [ "$status" -ne 0 ] ||
-  { [ "$hardened" = 1 ] && grep -q '^[A-Z]: [^ ]*: hardening-' "$work/lintian"; }; then
-  cat "$work/lintian" "$work/lintian.err" >&2
-  fail "lintian: status $status, or a hardening note"
-fi
 
 # What the programs say of their version, the manual pages and the changelog agree with the
 # package's.
@@ -69,4 +65,13 @@ grep -q 'CURVE-46.DAT CANNOT BE USED' "$work/pages" && fail "the data file was n
 grep -q '^   DIRECTOR #  8 *300.00 *11.811$' "$work/pages" || fail "no element lengths"
 "$work/root/usr/bin/quendral" --version | grep -qxF "quendral (Antenna Suite) $version" ||
   fail "not version $version"
+
+status=0
+wait "$lintian_pid" || status=$?
+lintian_pid=
+if [ "$status" -ne 0 ] ||
+  { [ "$hardened" = 1 ] && grep -q '^[A-Z]: [^ ]*: hardening-' "$work/lintian"; }; then
+  cat "$work/lintian" "$work/lintian.err" >&2
+  fail "lintian: status $status, or a hardening note"
+fi
 echo "package ok: $(basename "$deb")"

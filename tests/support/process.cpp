@@ -200,10 +200,14 @@ std::vector<std::vector<std::string>> plainPages(std::string_view out) {
 
 bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
   auto deadline = std::chrono::steady_clock::now() + timeout;
+  // Most of what a test waits for comes within a few milliseconds: looked for again at once at
+  // first, then less often, up to every 10 ms.
+  auto pause = std::chrono::microseconds(500);
   for (;;) {
     if (done()) return true;
     if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::this_thread::sleep_for(pause);
+    pause = std::min<std::chrono::microseconds>(2 * pause, std::chrono::milliseconds(10));
   }
 }
 
