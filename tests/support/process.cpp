@@ -213,19 +213,21 @@ bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds time
 
 bool waitUntilBlockedIn(int pid, std::string_view where) {
   const std::string proc = "/proc/" + std::to_string(pid);
+  int asleepUntold = 0;
   auto blockedIn = [&] {
     std::ifstream wchan(proc + "/wchan");
     std::string function;
     wchan >> function;
     if (!function.empty() && function != "0") return function.ends_with(where);
-    // "0" is also what a running process shows: only one that sleeps without saying where
-    // is on a kernel that does not tell.
+    // "0" is also what a running process shows, and one read just before it goes to sleep:
+    // only one seen asleep without saying where, time and again, is on a kernel that does
+    // not tell.
     std::ifstream stat(proc + "/stat");
     std::string line;
     std::getline(stat, line);
     size_t name = line.rfind(')');
     char state = name != std::string::npos && name + 2 < line.size() ? line[name + 2] : '?';
-    if (state != 'S' && state != 'D') return false;
+    if ((state != 'S' && state != 'D') || ++asleepUntold < 5) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     return true;
   };
