@@ -12,13 +12,13 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "console/printer/channel.hpp"
 #include "tests/support/printer_wait.hpp"
+#include "tests/support/proc_file.hpp"
 #include "tests/support/process.hpp"
 
 namespace console {
@@ -31,9 +31,8 @@ using suite_test::TempDir;
 int runningIn(int session) {
   int running = 0;
   for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
-    std::ifstream file(entry.path() / "stat");
-    std::string stat;
-    if (!std::getline(file, stat)) continue;
+    std::string stat = suite_test::fileText(entry.path() / "stat");
+    if (stat.empty()) continue;
     // pid (name) state ppid pgrp session ...
     std::istringstream fields(stat.substr(stat.rfind(')') + 1));
     char state = 0;

@@ -11,11 +11,12 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <thread>
 
+#include "tests/support/proc_file.hpp"
 #include "tests/support/test_run.hpp"
 
 namespace suite_test {
@@ -123,7 +124,7 @@ bool PtyProgram::waitsForAKey() const {
 
 bool sleepsInAWaitForInput(int pid) {
   // The console's wait for a key: poll on the terminal and the signal pipe, no time limit.
-  std::ifstream call("/proc/" + std::to_string(pid) + "/syscall");
+  std::istringstream call(fileText("/proc/" + std::to_string(pid) + "/syscall"));
   std::string number, fds, count, timeout;
   call >> number >> fds >> count >> timeout;
 #ifdef SYS_poll
@@ -134,7 +135,7 @@ bool sleepsInAWaitForInput(int pid) {
 }
 
 long long PtyProgram::bytesRead() const {
-  std::ifstream io("/proc/" + std::to_string(pid_) + "/io");
+  std::istringstream io(fileText("/proc/" + std::to_string(pid_) + "/io"));
   std::string name;
   long long count = -1;
   io >> name >> count;  // "rchar:" comes first

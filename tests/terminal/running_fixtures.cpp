@@ -7,9 +7,9 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
+#include "tests/support/proc_file.hpp"
 #include "tests/support/process.hpp"
 #include "tests/support/pty_program.hpp"
 #include "tests/support/test_run.hpp"
@@ -43,9 +43,7 @@ int main(int argc, char** argv) {
   auto printing = [&] {
     std::string pid = dir.read("printing").value_or("");
     if (!pid.ends_with('\n')) return false;
-    std::ifstream name("/proc/" + pid.substr(0, pid.size() - 1) + "/comm");
-    std::string command;
-    return std::getline(name, command) && command == "sleep";
+    return fileText("/proc/" + pid.substr(0, pid.size() - 1) + "/comm") == "sleep\n";
   };
   bool up = tmux.waitFor("<enter> to continue...", std::chrono::seconds(60)) &&
             !orva.readUntilWaiting().bytes.empty() && waitUntil(printing, std::chrono::seconds(60));

@@ -11,11 +11,11 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <stdexcept>
 
+#include "tests/support/proc_file.hpp"
 #include "tests/support/pty_program.hpp"
 
 namespace suite_test {
@@ -255,14 +255,13 @@ namespace {
 // Whether the process has stopped writing for now: it sleeps, other than in a write (to a
 // terminal that has not taken all of it yet), is stopped, or has ended.
 bool stopped(int pid) {
-  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-  std::string line;
-  if (!std::getline(stat, line)) return true;
+  std::string line = fileText("/proc/" + std::to_string(pid) + "/stat");
+  if (line.empty()) return true;
   size_t name = line.rfind(')');
   char state = name != std::string::npos && name + 2 < line.size() ? line[name + 2] : '?';
   if (state == 'Z' || state == 'X' || state == 'T' || state == 't') return true;
   if (state != 'S') return false;
-  std::ifstream call("/proc/" + std::to_string(pid) + "/syscall");
+  std::istringstream call(fileText("/proc/" + std::to_string(pid) + "/syscall"));
   std::string number;
   call >> number;
   return number != std::to_string(SYS_write) && number != std::to_string(SYS_writev);
@@ -271,7 +270,7 @@ bool stopped(int pid) {
 }  // namespace
 
 bool TmuxSession::settled(Clock::time_point until) const {
-  std::ifstream file(pidFile_);
+  std::istringstream file(fileText(pidFile_));
   int pid = 0;
   if (!(file >> pid)) return true;  // not a recordedRun, or not started yet
   auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now());
