@@ -11,6 +11,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <sstream>
 #include <stdexcept>
@@ -93,7 +94,7 @@ TmuxSession::~TmuxSession() {
   Clock::time_point until = Clock::now() + std::chrono::seconds(5);
   while (nextLine(until)) {
   }
-  ::close(replies_);
+  if (replies_ >= 0) ::close(replies_);
   waitEnded(client_, std::chrono::seconds(5));
 }
 
@@ -252,19 +253,25 @@ bool TmuxSession::waitForScreen(const std::function<bool(const std::string&)>& c
 
 namespace {
 
-// Whether the process has stopped writing for now: it sleeps, other than in a write (to a
-// terminal that has not taken all of it yet), is stopped, or has ended.
-bool stopped(int pid) {
-  std::string line = fileText("/proc/" + std::to_string(pid) + "/stat");
+// Whether the process has stopped writing to `terminal` for now: it sleeps, other than in a
+// write to the terminal (which has not taken all of it yet), is stopped, or has ended.
+bool stopped(int pid, const std::string& terminal) {
+  const std::string proc = "/proc/" + std::to_string(pid);
+  std::string line = fileText(proc + "/stat");
   if (line.empty()) return true;
   size_t name = line.rfind(')');
   char state = name != std::string::npos && name + 2 < line.size() ? line[name + 2] : '?';
   if (state == 'Z' || state == 'X' || state == 'T' || state == 't') return true;
   if (state != 'S') return false;
-  std::istringstream call(fileText("/proc/" + std::to_string(pid) + "/syscall"));
-  std::string number;
-  call >> number;
-  return number != std::to_string(SYS_write) && number != std::to_string(SYS_writev);
+  std::istringstream call(fileText(proc + "/syscall"));
+  std::string number, fd;
+  call >> number >> fd;
+  if (number != std::to_string(SYS_write) && number != std::to_string(SYS_writev)) return true;
+  // A write elsewhere (a printer that does not take it) is a wait like any other.
+  std::error_code error;
+  std::filesystem::path written = std::filesystem::read_symlink(
+      proc + "/fd/" + std::to_string(std::strtoul(fd.c_str(), nullptr, 16)), error);
+  return !error && written != terminal;
 }
 
 }  // namespace
@@ -274,7 +281,8 @@ bool TmuxSession::settled(Clock::time_point until) const {
   int pid = 0;
   if (!(file >> pid)) return true;  // not a recordedRun, or not started yet
   auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now());
-  return waitUntil([&] { return stopped(pid); }, left) && showsAllWritten(until);
+  std::string terminal = paneTty();
+  return waitUntil([&] { return stopped(pid, terminal); }, left) && showsAllWritten(until);
 }
 
 bool TmuxSession::waitUntilWaiting(int pid, std::chrono::milliseconds timeout) const {
