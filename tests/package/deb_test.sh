@@ -15,18 +15,25 @@ fail() {
   exit 1
 }
 
+# Errors and warnings fail; of lintian's notes only the hardening ones, and only in a build
+# with the hardening flags (a sanitizer build has none). Lintian takes longest, a good part
+# of it to load its checks: it starts first and is told the package once there is one, on
+# its standard input (a FIFO that this script holds open until then), then looks at it while
+# the other checks run, and is waited for at the end.
+command -v lintian >/dev/null || fail "no lintian (tools/setup.sh installs it)"
+mkfifo "$work/package"
+exec 3<>"$work/package"
+lintian --fail-on error,warning --display-info --packages-from-file - <"$work/package" 3>&- \
+  >"$work/lintian" 2>"$work/lintian.err" &
+lintian_pid=$!
+
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 ||
   { cat "$work/cpack.log" >&2; fail "cpack -G DEB"; }
 set -- "$work"/out/*.deb
 [ $# -eq 1 ] && [ -f "$1" ] || fail "not one package: $*"
 deb=$1
-
-# Errors and warnings fail; of lintian's notes only the hardening ones, and only in a build
-# with the hardening flags (a sanitizer build has none). Lintian takes longest: it looks at
-# the package while the other checks run, and is waited for at the end.
-command -v lintian >/dev/null || fail "no lintian (tools/setup.sh installs it)"
-lintian --fail-on error,warning --display-info "$deb" >"$work/lintian" 2>"$work/lintian.err" &
-lintian_pid=$!
+printf '%s\n' "$deb" >&3
+exec 3>&-
 
 dpkg-deb -c "$deb" | awk '{ print $NF }' >"$work/contents"
 for file in bin/quendral bin/tavik bin/orva bin/nurik share/antenna-suite/CURVE-46.DAT \
