@@ -59,8 +59,6 @@ class TextTarget final : public PrintTarget {
     column_ += static_cast<int>(text.size());
     if (column_ > lineWidth) endLine();
   }
-  void add(const char* text, bool& endsLine) { add(std::string_view(text), endsLine); }
-  void add(const std::string& text, bool& endsLine) { add(std::string_view(text), endsLine); }
   void add(Tab tab, bool& endsLine) {
     endsLine = true;
     int target = tab.column < 1 || tab.column > lineWidth ? 1 : tab.column;
