@@ -1,9 +1,13 @@
 #include "console/format/format.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <iterator>
+#include <optional>
 
 namespace console {
 namespace {
@@ -73,6 +77,18 @@ std::string fixedDigits(double magnitude, int decimals) {
 
 std::string freeFormat(float value) {
   if (value == 0) return " 0 ";
+  // A whole number of up to 7 digits is its digits: most of what the pages print, such as
+  // element numbers and counts.
+  if (float magnitude = std::fabs(value);
+      magnitude < 1e7f && static_cast<float>(static_cast<int>(magnitude)) == magnitude) {
+    char text[10];
+    char* at = text + sizeof text;
+    *--at = ' ';
+    for (auto digits = static_cast<int>(magnitude); digits > 0; digits /= 10)
+      *--at = static_cast<char>('0' + digits % 10);
+    *--at = value < 0 ? '-' : ' ';
+    return std::string(at, static_cast<size_t>(text + sizeof text - at));
+  }
   std::string sign = value < 0 ? "-" : " ";
   if (!std::isfinite(value)) return sign + (std::isnan(value) ? "NaN " : "Inf ");
   Decimal d = sevenDigits(std::fabs(value));
@@ -100,30 +116,113 @@ std::string freeFormat(float value) {
   return sign + body + " ";
 }
 
+namespace {
+
+struct MaskShape {
+  size_t before = 0;  // places before the point (all of them without one)
+  size_t after = 0;   // places after it
+  bool point = false;
+};
+
+MaskShape shapeOf(std::string_view mask) {
+  MaskShape shape;
+  while (shape.before < mask.size() && mask[shape.before] != '.') ++shape.before;
+  shape.point = shape.before < mask.size();
+  shape.after = shape.point ? mask.size() - shape.before - 1 : 0;
+  return shape;
+}
+
+// A rounded figure in its mask. Its digits stand at the end of a buffer, [digits, end): the
+// whole part (at least its 0), then the point and the decimals when the mask has them; the
+// buffer has room before them for the blanks, a sign and a "%". Written leftwards from there.
+inline std::string laidOut(const MaskShape& mask, bool negative, char* digits, const char* end) {
+  size_t integer = static_cast<size_t>(end - digits) - (mask.point ? 1 + mask.after : 0);
+  size_t sign = negative ? 1 : 0;
+  if (sign + integer > mask.before && integer == 1 && *digits == '0' && sign <= mask.before) {
+    ++digits;  // the leading zero gives way first
+    integer = 0;
+  }
+  char* at = digits;
+  if (negative) *--at = '-';
+  if (sign + integer > mask.before)
+    *--at = '%';
+  else
+    for (size_t i = sign + integer; i < mask.before; ++i) *--at = ' ';
+  return std::string(static_cast<const char*>(at), end);
+}
+
+// |value| x 10^decimals rounded as maskedFromDecimalText rounds it: half away from zero at the
+// last place shown, judged on the value written to 17 more places. A float is a whole number
+// times a power of two, so this is a shift and a look at the bits shifted out. The 17 places
+// decide as the bits do: a fraction of the last place that they would round up to a half lies
+// within 5e-18 below it, which takes more than 57 bits shifted out, and those leave a value
+// far below a half. Nothing for a number of more than 63 bits.
+std::optional<uint64_t> roundedDigits(float magnitude, size_t decimals) {
+  static constexpr uint64_t powersOfTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+  if (decimals >= std::size(powersOfTen)) return std::nullopt;
+  auto bits = std::bit_cast<uint32_t>(magnitude);
+  uint32_t biased = bits >> 23;
+  uint64_t mantissa = bits & 0x7fffff;
+  int shift = -149;  // magnitude = mantissa x 2^shift, exactly
+  if (biased != 0) {
+    mantissa |= 0x800000;
+    shift = static_cast<int>(biased) - 150;
+  }
+  uint64_t scaled = mantissa * powersOfTen[decimals];  // below 2^44
+  if (shift >= 0) {
+    if (shift > 19) return std::nullopt;
+    return scaled << shift;
+  }
+  int dropped = -shift;
+  if (dropped >= 63) return 0;  // far below a half of the last place
+  uint64_t one = uint64_t{1} << dropped;
+  uint64_t whole = scaled >> dropped;
+  uint64_t rest = scaled & (one - 1);  // the fraction of the last place, in units of 1 / one
+  return whole + (rest >= one / 2 ? 1 : 0);
+}
+
+}  // namespace
+
 std::string masked(std::string_view mask, double value) {
-  size_t point = mask.find('.');
-  size_t before = mask.substr(0, point).size();
-  size_t after = point == std::string_view::npos ? 0 : mask.size() - point - 1;
+  // The programs' figures are floats: those are worked out in whole numbers, at the cost of
+  // their text alone (a report sweep masks a million of them).
+  MaskShape shape = shapeOf(mask);
+  auto figure = static_cast<float>(value);
+  std::optional<uint64_t> rounded;
+  // Not NaN, which is no float's equal; infinity has too many bits.
+  if (static_cast<double>(figure) == value && shape.before <= 32)
+    rounded = roundedDigits(std::fabs(figure), shape.after);
+  if (!rounded) return maskedFromDecimalText(mask, value);
+  // Written from the right: the decimals, the point, the whole part (at least its 0).
+  char text[64];
+  char* end = text + sizeof text;
+  char* at = end;
+  uint64_t rest = *rounded;
+  for (size_t i = 0; i < shape.after; ++i, rest /= 10) *--at = static_cast<char>('0' + rest % 10);
+  if (shape.point) *--at = '.';
+  do {
+    *--at = static_cast<char>('0' + rest % 10);
+    rest /= 10;
+  } while (rest > 0);
+  return laidOut(shape, value < 0, at, end);
+}
+
+std::string maskedFromDecimalText(std::string_view mask, double value) {
+  MaskShape shape = shapeOf(mask);
   bool negative = value < 0;
   if (!std::isfinite(value))
     return std::string("%") + (negative ? "-" : "") + (std::isnan(value) ? "NaN" : "Inf");
   // Half away from zero at the last place shown, as the print statement rounds.
-  std::string text = fixedDigits(std::fabs(value), static_cast<int>(after) + 17);
+  std::string text = fixedDigits(std::fabs(value), static_cast<int>(shape.after) + 17);
   size_t dot = text.find('.');
-  std::string kept = text.substr(0, dot) + text.substr(dot + 1, after);
-  if (text[dot + 1 + after] >= '5') kept = incremented(kept);
-  std::string integer = kept.substr(0, kept.size() - after);
-  std::string fraction = kept.substr(kept.size() - after);
-
-  std::string sign = negative ? "-" : "";
-  std::string tail = point == std::string_view::npos ? "" : "." + fraction;
-  size_t needed = sign.size() + integer.size();
-  if (needed > before && integer == "0") {  // the leading zero gives way first
-    integer.clear();
-    needed = sign.size();
-  }
-  if (needed > before) return "%" + sign + (integer.empty() ? "0" : integer) + tail;
-  return std::string(before - needed, ' ') + sign + integer + tail;
+  std::string kept = text.substr(0, dot) + text.substr(dot + 1, shape.after);
+  if (text[dot + 1 + shape.after] >= '5') kept = incremented(kept);
+  size_t integer = kept.size() - shape.after;
+  // Room for the blanks, a sign and a "%" before the digits.
+  std::string room(shape.before + 2, ' ');
+  room += kept.substr(0, integer);
+  if (shape.point) room += "." + kept.substr(integer);
+  return laidOut(shape, negative, room.data() + shape.before + 2, room.data() + room.size());
 }
 
 std::string fixedReal(double value, int width, int decimals) {

@@ -14,7 +14,12 @@ namespace console {
 std::string freeFormat(float value);
 
 // A number through a '#'/'.' mask ("###.##"); "%" and the whole number when it does not fit.
+// It is rounded half away from zero at the last place shown, as the value written to 17 more
+// places tells.
 std::string masked(std::string_view mask, double value);
+// The same worked out from the value's decimal text: the way masked() takes for a value that
+// no float holds exactly, and the one its own way for floats must agree with.
+std::string maskedFromDecimalText(std::string_view mask, double value);
 
 // A real right-aligned in at least `width` columns with `decimals` places, as Tavik writes
 // it: at most 11 significant digits, "-" kept on a negative that rounds to zero.

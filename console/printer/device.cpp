@@ -145,9 +145,10 @@ bool Device::wait(int fd, Clock::time_point deadline) {
     if (whileWaiting_) whileWaiting_();
     long left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
     if (left <= 0) return false;
-    // Without an fd (poll skips -1) it is a moment's wait.
+    // Without an fd (poll skips -1) it is a moment's wait: a reader that comes to a FIFO, or
+    // a device that takes again, is not kept waiting for long.
     pollfd fds[2] = {{signals::wakeFd(), POLLIN, 0}, {fd, POLLOUT, 0}};
-    int ready = ::poll(fds, 2, static_cast<int>(fd < 0 ? std::min(left, 100L) : left));
+    int ready = ::poll(fds, 2, static_cast<int>(fd < 0 ? std::min(left, 20L) : left));
     if (ready < 0 || fds[0].revents != 0) {
       signals::check();  // a terminating signal ends the session; any other is the host's
       continue;

@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -66,6 +67,17 @@ void leaveRunning(pid_t command) {
   ::pthread_sigmask(SIG_SETMASK, &mask, nullptr);
 }
 
+// A descriptor that polls readable once the process has ended, where the kernel has them (a
+// pidfd, close-on-exec); -1 where it has not.
+int endOf(pid_t pid) {
+#ifdef SYS_pidfd_open
+  return static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+#else
+  (void)pid;
+  return -1;
+#endif
+}
+
 }  // namespace
 
 PipePrinter::PipePrinter(std::string_view command, std::function<void()> whileWaiting)
@@ -79,7 +91,7 @@ PipePrinter::~PipePrinter() {
 }
 
 void PipePrinter::stop() {
-  for (int* fd : {&pipe_, &unread_}) {
+  for (int* fd : {&pipe_, &unread_, &ended_}) {
     if (*fd >= 0) ::close(*fd);
     *fd = -1;
   }
@@ -139,6 +151,7 @@ bool PipePrinter::open() {
     return false;
   }
   child_ = pid;
+  ended_ = endOf(pid);
   status_ = lostWait_ = 0;
   pipe_ = input[1];
   unread_ = input[0];
@@ -183,7 +196,7 @@ bool PipePrinter::finish() {
   while (running()) {
     if (!pause(deadline, false)) {
       leaveRunning(child_);
-      child_ = -1;
+      forget();
       break;
     }
   }
@@ -238,9 +251,11 @@ bool PipePrinter::pause(Clock::time_point deadline, bool forRoom) {
   if (whileWaiting_) whileWaiting_();
   long left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
   if (left <= 0) return false;
-  // Nothing to poll for the command's end or its reading: a moment at a time.
-  pollfd fds[2] = {{signals::wakeFd(), POLLIN, 0}, {forRoom ? pipe_ : -1, POLLOUT, 0}};
-  if (::poll(fds, 2, static_cast<int>(std::min(left, 20L))) < 0 || fds[0].revents != 0)
+  // The command's end wakes the wait (where there is a descriptor for it); nothing tells of
+  // its reading: that is looked at a moment at a time.
+  pollfd fds[3] = {
+      {signals::wakeFd(), POLLIN, 0}, {forRoom ? pipe_ : -1, POLLOUT, 0}, {ended_, POLLIN, 0}};
+  if (::poll(fds, 3, static_cast<int>(std::min(left, 20L))) < 0 || fds[0].revents != 0)
     signals::check();  // a terminating signal ends the session; any other is the host's
   return true;
 }
@@ -255,9 +270,15 @@ bool PipePrinter::running() {
       lostWait_ = errno;
     else
       status_ = status;
-    child_ = -1;
+    forget();
   }
   return false;
+}
+
+void PipePrinter::forget() {
+  child_ = -1;
+  if (ended_ >= 0) ::close(ended_);
+  ended_ = -1;
 }
 
 size_t PipePrinter::taken() const {

@@ -59,6 +59,8 @@ class PipePrinter : public PrinterPort {
   std::string whyEnded(bool whole) const;
   void fail(const std::string& reason);
   void stop();
+  // Done with the run: reaped, or left to finish on its own.
+  void forget();
 
   std::string command_;
   std::function<void()> whileWaiting_;
@@ -66,6 +68,7 @@ class PipePrinter : public PrinterPort {
   std::string printout_;  // everything the printout has taken so far
   size_t sent_ = 0;       // how much of it this run of the command has been sent
   pid_t child_ = -1;
+  int ended_ = -1;    // polls readable once the run has ended (-1: nothing tells)
   int status_ = 0;    // how the run ended, once it has
   int lostWait_ = 0;  // the errno of a run that could not be waited for
   int pipe_ = -1;     // the write end, closed at the end of the printout

@@ -2,17 +2,19 @@
 
 #include <string>
 
+#include "console/format/format.hpp"
 #include "quendral/yagi/design_yagi.hpp"
 
 namespace quendral {
 
+using console::masked;
 using console::PrintTarget;
 using console::tab;
 
 namespace {
 
-// Each page is written once for both kinds of target: channel 1 and the printed lines of the
-// command line, whose print() is its own.
+// Each page is written once for both kinds of target: channel 1 and the text of the command
+// line, whose print() is its own.
 
 const std::string dashedLine = "   " + std::string(72, '-');
 
@@ -239,7 +241,7 @@ void BoomLengthPage(PrintTarget& out, const RunValues& run) {
   boomLengthPage(out, run);
 }
 
-void PrintedReport(PrintedLines& out, const RunValues& run, const ReportStamp& stamp) {
+void PrintedReport(console::TextTarget& out, const RunValues& run, const ReportStamp& stamp) {
   printedReport(out, run, stamp);
 }
 

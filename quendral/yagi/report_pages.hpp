@@ -7,8 +7,8 @@
 #include <string>
 
 #include "console/screen/print_target.hpp"
+#include "console/screen/text_target.hpp"
 #include "quendral/design.hpp"
-#include "quendral/yagi/report_text.hpp"
 
 namespace quendral {
 
@@ -36,7 +36,7 @@ void BoomLengthPage(console::PrintTarget& out, const RunValues& run);
 
 // Every page as the hard copy has them when each question asks for the next: the report of
 // the command line.
-void PrintedReport(PrintedLines& out, const RunValues& run, const ReportStamp& stamp);
+void PrintedReport(console::TextTarget& out, const RunValues& run, const ReportStamp& stamp);
 // The same through the general print target (for tests: it must print the same lines).
 void PrintedReport(console::PrintTarget& out, const RunValues& run, const ReportStamp& stamp);
 

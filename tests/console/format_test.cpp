@@ -79,8 +79,10 @@ TEST(Masked, RoundsAlignsAndOverflows) {
       {"###.##", std::numeric_limits<double>::quiet_NaN(), "%NaN"},
   };
   inBothLocales([&](const char* locale) {
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
       EXPECT_EQ(masked(c.mask, c.value), c.text) << c.mask << " " << c.value << " in " << locale;
+      EXPECT_EQ(maskedFromDecimalText(c.mask, c.value), c.text) << c.mask << " " << c.value;
+    }
   });
 }
 

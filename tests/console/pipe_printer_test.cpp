@@ -2,21 +2,23 @@
 // errors, a retry a new run that is sent the printout from its start.
 #include "console/printer/pipe_printer.hpp"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "console/printer/channel.hpp"
 #include "tests/support/printer_wait.hpp"
+#include "tests/support/proc_file.hpp"
 #include "tests/support/process.hpp"
 
 namespace console {
@@ -29,9 +31,8 @@ using suite_test::TempDir;
 int runningIn(int session) {
   int running = 0;
   for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
-    std::ifstream file(entry.path() / "stat");
-    std::string stat;
-    if (!std::getline(file, stat)) continue;
+    std::string stat = suite_test::fileText(entry.path() / "stat");
+    if (stat.empty()) continue;
     // pid (name) state ppid pgrp session ...
     std::istringstream fields(stat.substr(stat.rfind(')') + 1));
     char state = 0;
@@ -104,8 +105,17 @@ TEST_F(PipePrinterTest, AFailedRunIsAPrinterErrorAndTheRetryStartsThePrintoutAga
       {"not found", "no-such-spooler-here", printout, "exit status 127"},
       {"takes a little and ends well", "head -c 4 >> " + paper, "line" + printout, early},
       {"takes nothing and ends well", "true", printout, early},
-      {"takes nothing for a while and ends well", "sleep 0.2", printout, early},
+      // Until the program waits for it, with all of the printout sent.
+      {"takes nothing for a while and ends well", "read -r go < " + file("go"), printout, early},
   };
+  ASSERT_EQ(::mkfifo((dir / "go").c_str(), 0600), 0);
+  channel.setWhileWaiting([&] {
+    // Lets a run that waits at the FIFO go; at any other time nobody has it open to read.
+    int go = ::open((dir / "go").c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (go < 0) return;
+    EXPECT_EQ(::write(go, "go\n", 3), 3);
+    ::close(go);
+  });
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::filesystem::remove(dir / "marker");
@@ -234,15 +244,23 @@ TEST_F(PipePrinterTest, ACommandThatHasReadEverythingIsWaitedForLonger) {
 TEST_F(PipePrinterTest, ACommandStillRunningAfterTheLongerWaitIsLeftToFinish) {
   {
     // It goes on once the test says so.
-    PipePrinter printer("echo $$ > " + file("pid") + "; cat >> " + file("paper") + "; until [ -e " +
-                            file("go") + " ]; do sleep 0.1; done; touch " + file("done"),
+    ASSERT_EQ(::mkfifo((dir / "go").c_str(), 0600), 0);
+    PipePrinter printer("echo $$ > " + file("pid") + "; cat >> " + file("paper") +
+                            "; read -r go < " + file("go") + "; touch " + file("done"),
                         {}, {.end = std::chrono::milliseconds(100)});
     ASSERT_TRUE(printer.open());
     ASSERT_EQ(printer.write(printout), printout.size());
     EXPECT_TRUE(printer.finish()) << printer.error();
     EXPECT_EQ(printer.error(), "");
   }
-  dir.write("go", "");
+  // It waits at the FIFO for a writer.
+  int go = -1;
+  EXPECT_TRUE(suite_test::waitUntil([&] {
+    go = ::open((dir / "go").c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    return go >= 0;
+  }));
+  EXPECT_EQ(::write(go, "go\n", 3), 3);
+  ::close(go);
   EXPECT_TRUE(suite_test::waitUntil([&] { return dir.read("done").has_value(); }));
   EXPECT_EQ(dir.read("paper"), printout);
   int pid = std::stoi(dir.read("pid").value_or("0"));

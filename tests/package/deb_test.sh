@@ -9,17 +9,32 @@ set -eu
 build=$1
 hardened=${2:-0}
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+lintian_pid=
+trap '[ -z "$lintian_pid" ] || kill "$lintian_pid" 2>/dev/null; rm -rf "$work"' EXIT
 fail() {
   echo "FAIL: $*" >&2
   exit 1
 }
+
+# Errors and warnings fail; of lintian's notes only the hardening ones, and only in a build
+# with the hardening flags (a sanitizer build has none). Lintian takes longest, a good part
+# of it to load its checks: it starts first and is told the package once there is one, on
+# its standard input (a FIFO that this script holds open until then), then looks at it while
+# the other checks run, and is waited for at the end.
+command -v lintian >/dev/null || fail "no lintian (tools/setup.sh installs it)"
+mkfifo "$work/package"
+exec 3<>"$work/package"
+lintian --fail-on error,warning --display-info --packages-from-file - <"$work/package" 3>&- \
+  >"$work/lintian" 2>"$work/lintian.err" &
+lintian_pid=$!
 
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 ||
   { cat "$work/cpack.log" >&2; fail "cpack -G DEB"; }
 set -- "$work"/out/*.deb
 [ $# -eq 1 ] && [ -f "$1" ] || fail "not one package: $*"
 deb=$1
+printf '%s\n' "$deb" >&3
+exec 3>&-
 
 dpkg-deb -c "$deb" | awk '{ print $NF }' >"$work/contents"
 for file in bin/quendral bin/tavik bin/orva bin/nurik share/antenna-suite/CURVE-46.DAT \
@@ -46,18 +61,6 @@ for library in libc6 libstdc++6 libncursesw6 libcairo2 libplplot plplot-driver-c
 done
 recommends=$(dpkg-deb -f "$deb" Recommends)
 [ "$recommends" = nec2c ] || fail "Recommends is not nec2c: $recommends"
-
-# Errors and warnings fail; of lintian's notes only the hardening ones, and only in a build
-# with the hardening flags (a sanitizer build has none).
-command -v lintian >/dev/null || fail "no lintian (tools/setup.sh installs it)"
-status=0
-lintian --fail-on error,warning --display-info "$deb" >"$work/lintian" 2>"$work/lintian.err" ||
-  status=$?
-if [ "$status" -ne 0 ] ||
-  { [ "$hardened" = 1 ] && grep -q '^[A-Z]: [^ ]*: hardening-' "$work/lintian"; }; then
-  cat "$work/lintian" "$work/lintian.err" >&2
-  fail "lintian: status $status, or a hardening note"
-fi
 
 # What the programs say of their version, the manual pages and the changelog agree with the
 # package's.
@@ -90,4 +93,13 @@ for pdf in "$work/t.pdf" "$work/p.pdf"; do
 done
 "$work/root/usr/bin/quendral" --version | grep -qxF "quendral (Antenna Suite) $version" ||
   fail "not version $version"
+
+status=0
+wait "$lintian_pid" || status=$?
+lintian_pid=
+if [ "$status" -ne 0 ] ||
+  { [ "$hardened" = 1 ] && grep -q '^[A-Z]: [^ ]*: hardening-' "$work/lintian"; }; then
+  cat "$work/lintian" "$work/lintian.err" >&2
+  fail "lintian: status $status, or a hardening note"
+fi
 echo "package ok: $(basename "$deb")"

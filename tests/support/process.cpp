@@ -200,28 +200,34 @@ std::vector<std::vector<std::string>> plainPages(std::string_view out) {
 
 bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
   auto deadline = std::chrono::steady_clock::now() + timeout;
+  // Most of what a test waits for comes within a few milliseconds: looked for again at once at
+  // first, then less often, up to every 10 ms.
+  auto pause = std::chrono::microseconds(500);
   for (;;) {
     if (done()) return true;
     if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::this_thread::sleep_for(pause);
+    pause = std::min<std::chrono::microseconds>(2 * pause, std::chrono::milliseconds(10));
   }
 }
 
 bool waitUntilBlockedIn(int pid, std::string_view where) {
   const std::string proc = "/proc/" + std::to_string(pid);
+  int asleepUntold = 0;
   auto blockedIn = [&] {
     std::ifstream wchan(proc + "/wchan");
     std::string function;
     wchan >> function;
     if (!function.empty() && function != "0") return function.ends_with(where);
-    // "0" is also what a running process shows: only one that sleeps without saying where
-    // is on a kernel that does not tell.
+    // "0" is also what a running process shows, and one read just before it goes to sleep:
+    // only one seen asleep without saying where, time and again, is on a kernel that does
+    // not tell.
     std::ifstream stat(proc + "/stat");
     std::string line;
     std::getline(stat, line);
     size_t name = line.rfind(')');
     char state = name != std::string::npos && name + 2 < line.size() ? line[name + 2] : '?';
-    if (state != 'S' && state != 'D') return false;
+    if ((state != 'S' && state != 'D') || ++asleepUntold < 5) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     return true;
   };

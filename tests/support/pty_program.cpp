@@ -11,11 +11,12 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <thread>
 
+#include "tests/support/proc_file.hpp"
 #include "tests/support/test_run.hpp"
 
 namespace suite_test {
@@ -117,9 +118,13 @@ PtyProgram::Burst PtyProgram::readUntilWaiting(std::chrono::milliseconds limit) 
 }
 
 bool PtyProgram::waitsForAKey() const {
-  if (bytesRead() < readBeforeTyping_ + static_cast<long long>(typedSince_)) return false;
+  return bytesRead() >= readBeforeTyping_ + static_cast<long long>(typedSince_) &&
+         sleepsInAWaitForInput(pid_);
+}
+
+bool sleepsInAWaitForInput(int pid) {
   // The console's wait for a key: poll on the terminal and the signal pipe, no time limit.
-  std::ifstream call("/proc/" + std::to_string(pid_) + "/syscall");
+  std::istringstream call(fileText("/proc/" + std::to_string(pid) + "/syscall"));
   std::string number, fds, count, timeout;
   call >> number >> fds >> count >> timeout;
 #ifdef SYS_poll
@@ -130,7 +135,7 @@ bool PtyProgram::waitsForAKey() const {
 }
 
 long long PtyProgram::bytesRead() const {
-  std::ifstream io("/proc/" + std::to_string(pid_) + "/io");
+  std::istringstream io(fileText("/proc/" + std::to_string(pid_) + "/io"));
   std::string name;
   long long count = -1;
   io >> name >> count;  // "rchar:" comes first

@@ -62,4 +62,8 @@ class PtyProgram {
   Clock::time_point start_;
 };
 
+// Whether the process sleeps in a poll for input with no time limit: the console's wait for
+// the next key.
+bool sleepsInAWaitForInput(int pid);
+
 }  // namespace suite_test

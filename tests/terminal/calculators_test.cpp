@@ -53,6 +53,7 @@ TEST_F(ProgramOnTerminal, OrvaShowsItsPagesInLightCyanOnBlueAndHandsOverToMenu) 
   ASSERT_TRUE(tmux.waitForScreen([](const std::string& screen) {
     return screen.find("Inverted Vee") == std::string::npos;
   })) << tmux.screen();
+  ASSERT_TRUE(tmux.waitUntilWaiting(pid())) << tmux.screen();  // the last of them answered
   EXPECT_EQ(tmux.line(23), "Redo from start");
   EXPECT_EQ(tmux.line(24), "HEIGHT OF FEED POINT (FT) ?");
   EXPECT_EQ(tmux.paintedLine(25), "");

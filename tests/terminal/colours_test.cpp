@@ -99,20 +99,14 @@ Style withoutColour(const Style& coloured) {
   return {own, own, coloured.fg >= 8, coloured.blink};
 }
 
-// The page and the cursor once two looks in a row agree, so that no page is taken half drawn.
-std::string settled(const TmuxSession& tmux) {
-  auto look = [&] {
-    auto [column, row] = tmux.cursor();
-    return tmux.screen() + std::to_string(column) + "," + std::to_string(row);
-  };
-  std::string last = look();
-  waitUntil([&] {
-    std::string now = look();
-    bool same = now == last;
-    last = now;
-    return same;
-  });
-  return last;
+// The page and the cursor once the program waits for the next key with the page all drawn,
+// so that no page is taken half drawn.
+std::string settled(const TmuxSession& tmux, const TempDir& dir) {
+  EXPECT_TRUE(waitUntil([&] { return dir.read("pid").has_value(); }));
+  int pid = std::stoi(dir.read("pid").value_or("0"));
+  EXPECT_TRUE(tmux.waitUntilWaiting(pid)) << tmux.screen();
+  auto [column, row] = tmux.cursor();
+  return tmux.screen() + std::to_string(column) + "," + std::to_string(row);
 }
 
 class ColoursAndEnd : public ::testing::TestWithParam<Walk> {};
@@ -148,7 +142,7 @@ TEST_P(ColoursAndEnd, PagesInTheirColoursOrNoneUnderNoColorAndTheShellBelowTheLa
         tmux.press("Enter");
       }
       ASSERT_TRUE(tmux.waitFor(page.shows)) << tmux.screen();
-      std::string shown = settled(tmux);
+      std::string shown = settled(tmux, dir);
       expectColours(page.shows, page.style);
       if (pages.size() == i) pages.push_back(shown);
       EXPECT_EQ(shown, pages[i]) << "not as in colour";

@@ -124,7 +124,8 @@ TEST(CommandLine, ABadArgumentLeavesTheTerminalAlone) {
   EXPECT_EQ(tmux.line(2), "quendral: unknown option '--frobnicate' (see quendral --help)");
   EXPECT_EQ(tmux.line(3), "status 2");
   EXPECT_FALSE(tmux.alternateScreen());
-  EXPECT_TRUE(waitUntil([&] { return dir.read("stty-after").has_value(); }));
+  // The shell makes the file before stty writes its line into it.
+  EXPECT_TRUE(waitUntil([&] { return dir.read("stty-after").value_or("").ends_with('\n'); }));
   EXPECT_EQ(dir.read("stty-after"), dir.read("stty-before"));
 }
 

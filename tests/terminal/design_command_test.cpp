@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "console/format/format.hpp"
+#include "tests/support/json_text.hpp"
 #include "tests/support/process.hpp"
 
 using namespace suite_test;
@@ -86,7 +87,7 @@ TEST(OrvaCommand, CsvAndJsonHaveTheReportsFigures) {
   Finished json = command("orva", {"--frequency", "14.2", "--height", "35", "--format", "json"});
   ASSERT_EQ(csv.exitStatus, 0) << csv.err;
   ASSERT_EQ(json.exitStatus, 0) << json.err;
-  EXPECT_EQ(runPiped({"python3", "-m", "json.tool"}, json.out).exitStatus, 0) << json.out;
+  EXPECT_EQ(jsonFault(json.out), "") << json.out;
   EXPECT_EQ(csv.out.substr(0, csv.out.find('\n')),
             "frequency_mhz,height_ft,height_m,total_length_ft,total_length_in,total_length_m,"
             "leg_length_ft,leg_length_in,leg_length_m,wavelength_ft,wavelength_m,impedance_ohm,"
@@ -147,7 +148,7 @@ TEST(NurikCommand, TheReportIsThePagesTableAndCsvItsFigures) {
                         "pvc_tap_distance_in", "pvc_gap_in"}));
   EXPECT_EQ(row["gap_mm"], "6.35");
   Finished json = command("nurik", {"--frequency", "146", "--format", "json"});
-  EXPECT_EQ(runPiped({"python3", "-m", "json.tool"}, json.out).exitStatus, 0) << json.out;
+  EXPECT_EQ(jsonFault(json.out), "") << json.out;
   EXPECT_NE(json.out.find("\"radiator_in\": " + row["radiator_in"] + ","), std::string::npos)
       << json.out;
 }

@@ -12,13 +12,12 @@
 #include <cctype>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "tests/support/proc_file.hpp"
 #include "tests/support/process.hpp"
 
 using namespace suite_test;
@@ -26,11 +25,6 @@ using namespace suite_test;
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string fileText(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), {}};
-}
 
 // The processes whose environment holds `entry` ("NAME=value"), each with its command line
 // (words joined by blanks) after its name.

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "tests/support/proc_file.hpp"
 #include "tests/support/process.hpp"
 #include "tests/support/pty_program.hpp"
 #include "tests/support/test_run.hpp"
@@ -38,10 +39,14 @@ int main(int argc, char** argv) {
          {"LPT1", "|echo $$ >> " + shellQuote((dir / "printing").string()) +
                       "; cat >/dev/null; exec sleep 600"}});
 
+  // The printer command is up once it has taken the printout and become the sleep.
+  auto printing = [&] {
+    std::string pid = dir.read("printing").value_or("");
+    if (!pid.ends_with('\n')) return false;
+    return fileText("/proc/" + pid.substr(0, pid.size() - 1) + "/comm") == "sleep\n";
+  };
   bool up = tmux.waitFor("<enter> to continue...", std::chrono::seconds(60)) &&
-            !orva.readUntilWaiting().bytes.empty() &&
-            waitUntil([&] { return dir.read("printing").value_or("").ends_with('\n'); },
-                      std::chrono::seconds(60));
+            !orva.readUntilWaiting().bytes.empty() && waitUntil(printing, std::chrono::seconds(60));
   if (!up) {
     std::fprintf(stderr, "running_fixtures: the fixtures did not start\n");
     return 1;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "console/format/format.hpp"
+#include "tests/support/json_text.hpp"
 #include "tests/support/process.hpp"
 
 using namespace suite_test;

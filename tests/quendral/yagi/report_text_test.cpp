@@ -21,6 +21,8 @@ namespace {
 
 const char* const reportMasks[] = {"#####.##", "####.##", "###.###", "##.##", "###.##", ".##", "#"};
 
+// The report's figures are floats, which console::masked works out in whole numbers: the
+// same text as from their decimal text, to the last bit and at every edge.
 TEST(ReportMasks, AsConsoleMaskedShowsThem) {
   const float figures[] = {
       0,       -0.0f,    0.005f, 0.015f,     0.025f,   0.125f,       0.0049999f,   -0.005f, -0.004f,
@@ -39,9 +41,11 @@ TEST(ReportMasks, AsConsoleMaskedShowsThem) {
                             std::nextafter(2.5f, 0.0f)};
   for (const char* mask : reportMasks) {
     for (float v : figures)
-      EXPECT_EQ(masked(mask, v), console::masked(mask, v)) << mask << " " << v;
+      EXPECT_EQ(console::masked(mask, v), console::maskedFromDecimalText(mask, v))
+          << mask << " " << v;
     for (float v : extremes)
-      EXPECT_EQ(masked(mask, v), console::masked(mask, v)) << mask << " " << v;
+      EXPECT_EQ(console::masked(mask, v), console::maskedFromDecimalText(mask, v))
+          << mask << " " << v;
   }
 
   // Every kind of float, and figures of a design's size to the last bit.
@@ -52,8 +56,10 @@ TEST(ReportMasks, AsConsoleMaskedShowsThem) {
     std::memcpy(&any, &bits, sizeof any);
     float figure = static_cast<float>(random() % 200'000'000) / 1e4f - 1e4f;
     for (const char* mask : reportMasks) {
-      ASSERT_EQ(masked(mask, any), console::masked(mask, any)) << mask << " " << any;
-      ASSERT_EQ(masked(mask, figure), console::masked(mask, figure)) << mask << " " << figure;
+      ASSERT_EQ(console::masked(mask, any), console::maskedFromDecimalText(mask, any))
+          << mask << " " << any;
+      ASSERT_EQ(console::masked(mask, figure), console::maskedFromDecimalText(mask, figure))
+          << mask << " " << figure;
     }
   }
 }
