@@ -28,14 +28,15 @@ run_ends_within() {
 }
 
 # Ends what is left: SIGTERM first, and after a while SIGKILL for what did not take it. A test
-# process's watchdog ignores SIGTERM and meanwhile ends that process's fixtures.
+# process's watchdog ignores SIGTERM and meanwhile ends that process's fixtures and removes
+# its folder, which on a loaded machine can take more than a few seconds.
 end_run() {
   local signal
   for signal in TERM KILL; do
     run_ends_within 1 && return 0
     # shellcheck disable=SC2046
     kill -s "$signal" $(run_processes) 2>/dev/null || true
-    run_ends_within 100 && return 0
+    run_ends_within 300 && return 0
   done
 }
 

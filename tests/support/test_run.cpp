@@ -1,6 +1,7 @@
 #include "tests/support/test_run.hpp"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/file.h>
@@ -146,10 +147,17 @@ void startWatchdog(const fs::path& folder, const std::vector<std::string>& left)
 
 const fs::path& testRunFolder() {
   static const fs::path folder = [] {
+    // A signal that ends the process between making the folder and starting its watchdog
+    // would leave the folder behind: it waits until the watchdog is there to remove it.
+    sigset_t ending, before;
+    sigemptyset(&ending);
+    for (int signal : {SIGHUP, SIGINT, SIGQUIT, SIGTERM}) sigaddset(&ending, signal);
+    ::pthread_sigmask(SIG_BLOCK, &ending, &before);
     std::vector<std::string> left = abandonedFolders(fs::temp_directory_path());
     fs::path made = makeLockedFolder();
     startWatchdog(made, left);
     ::setenv(std::string(variable).c_str(), made.c_str(), 1);
+    ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
     return made;
   }();
   return folder;
