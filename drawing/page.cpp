@@ -247,3 +247,18 @@ std::optional<std::string> render(const Document& document, Format format, const
 }
 
 }  // namespace drawing
+
+#if defined(SUITE_SANITIZED)
+// Under LeakSanitizer: fontconfig keeps its font lists and patterns for the life of the
+// process, by design, and frees them only on a call to FcFini that cairo and PLplot's text
+// do not make. What it keeps is not a leak of the suite's, in a program or in a test.
+extern "C" const char* __lsan_default_suppressions();
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\n";
+}
+// ...and says nothing of them, so that a program's standard error stays its own.
+extern "C" const char* __lsan_default_options();
+extern "C" const char* __lsan_default_options() {
+  return "print_suppressions=0";
+}
+#endif
