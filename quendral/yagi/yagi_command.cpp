@@ -8,9 +8,9 @@
 #include <utility>
 #include <variant>
 
+#include "console/screen/text_target.hpp"
 #include "quendral/yagi/design_yagi.hpp"
 #include "quendral/yagi/report_pages.hpp"
-#include "quendral/yagi/report_text.hpp"
 #include "quendral/yagi/yagi_modelling.hpp"
 #include "quendral/yagi/yagi_pictures.hpp"
 
@@ -62,7 +62,7 @@ struct Shared {
   std::vector<std::filesystem::path> folders;
   std::optional<CurveFile> curve;                   // read by the first design checked
   std::optional<ReportStamp> stamp;                 // one reading for every report of a run
-  PrintedLines report;                              // kept from one report to the next
+  console::TextTarget report;                       // kept from one report to the next
   std::array<std::string, BandTable.size()> bands;  // each band's name, blanks collapsed
   std::array<std::string, 3> mountings;             // each mounting's name, in the screen's order
 

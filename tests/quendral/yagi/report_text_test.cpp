@@ -1,5 +1,3 @@
-#include "quendral/yagi/report_text.hpp"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,6 +11,7 @@
 #include "console/cli/design_output.hpp"
 #include "console/format/format.hpp"
 #include "console/printer/channel.hpp"
+#include "console/screen/text_target.hpp"
 #include "quendral/yagi/report_pages.hpp"
 #include "tests/quendral/yagi/yagi_fixture.hpp"
 
@@ -85,7 +84,7 @@ struct Printer {
 // into the room that the one before left.
 template <class Statement>
 void expectAsPrinted(Statement statement) {
-  PrintedLines own, general;
+  console::TextTarget own, general;
   own.print(std::string(5000, 'x'));
   own.clear();
   Printer printer;
@@ -145,7 +144,7 @@ TEST(PrintedLines, TheReportIsTheHardCopy) {
     YagiOutcome design = designYagi(a, shippedCurve());
     ASSERT_TRUE(std::holds_alternative<RunValues>(design));
     const RunValues& run = std::get<RunValues>(design);
-    PrintedLines own, general;
+    console::TextTarget own, general;
     Printer printer;
     PrintedReport(own, run, stamp);
     PrintedReport(static_cast<console::PrintTarget&>(general), run, stamp);
