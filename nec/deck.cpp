@@ -5,6 +5,12 @@
 
 namespace nec {
 
+std::string printed(const char* pattern, double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, pattern, value);
+  return text;
+}
+
 namespace {
 
 struct GroundRow {

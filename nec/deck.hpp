@@ -16,6 +16,12 @@
 
 namespace nec {
 
+// The speed of light in m/us: a wavelength in metres is speedOfLight / MHz.
+inline constexpr double speedOfLight = 299.792458;
+
+// A number as printf's pattern writes it, for the deck's comment lines.
+std::string printed(const char* pattern, double value);
+
 // Metres.
 struct Point {
   double x = 0, y = 0, z = 0;

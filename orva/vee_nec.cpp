@@ -6,18 +6,6 @@
 
 namespace orva {
 
-namespace {
-
-std::string figure(const char* pattern, double value) {
-  char text[64];
-  std::snprintf(text, sizeof text, pattern, value);
-  return text;
-}
-
-constexpr double speedOfLight = 299.792458;  // m/us: wavelength in m = c / MHz
-
-}  // namespace
-
 std::variant<nec::Deck, VeeNecRefusal> veeDeck(const VeeDesign& vee, const VeeNecOptions& options) {
   using Fault = VeeNecRefusal::Fault;
   double angle = options.includedAngleDeg;
@@ -28,7 +16,7 @@ std::variant<nec::Deck, VeeNecRefusal> veeDeck(const VeeDesign& vee, const VeeNe
   if (!(options.wireDiameterMm > 0))
     return VeeNecRefusal{Fault::WireDiameter, "the wire diameter must be more than 0 mm"};
 
-  double wavelength = speedOfLight / vee.frequency;
+  double wavelength = nec::speedOfLight / vee.frequency;
   double radius = options.wireDiameterMm / 2000;
   double height = vee.height * metresPerFoot;
   double leg = vee.legLength * metresPerFoot;
@@ -41,23 +29,25 @@ std::variant<nec::Deck, VeeNecRefusal> veeDeck(const VeeDesign& vee, const VeeNe
   double endZ = height - slope * std::cos(half);
   if (options.ground != nec::Ground::Free && endZ <= radius)
     return VeeNecRefusal{Fault::TouchesGround,
-                         "a leg end would be at " + figure("%.2f", endZ) +
+                         "a leg end would be at " + nec::printed("%.2f", endZ) +
                              " m, touching the ground: raise the feed point or widen the "
                              "included angle"};
 
   nec::Deck deck;
   std::vector<std::string>& cm = deck.comments;
-  cm.push_back("ORVA inverted vee, " + figure("%g", vee.frequency) + " MHz: wire " +
-               figure("%.1f", vee.totalLength) + " ft, legs " + figure("%.2f", vee.legLength) +
-               " ft, feed " + figure("%g", vee.height) + " ft high");
+  cm.push_back("ORVA inverted vee, " + nec::printed("%g", vee.frequency) + " MHz: wire " +
+               nec::printed("%.1f", vee.totalLength) + " ft, legs " +
+               nec::printed("%.2f", vee.legLength) + " ft, feed " + nec::printed("%g", vee.height) +
+               " ft high");
   if (!options.command.empty()) cm.push_back("Made by: " + options.command);
-  cm.push_back("Included angle " + figure("%g", angle) + " degrees between the legs.");
-  cm.push_back("Wire " + figure("%g", options.wireDiameterMm) +
+  cm.push_back("Included angle " + nec::printed("%g", angle) + " degrees between the legs.");
+  cm.push_back("Wire " + nec::printed("%g", options.wireDiameterMm) +
                " mm in diameter (the design leaves it open).");
   if (std::optional<nec::GroundConstants> c = nec::constantsOf(options.ground))
     cm.push_back("Ground: " + std::string(nec::nameOf(options.ground)) +
-                 ", relative permittivity " + figure("%g", c->permittivity) + ", conductivity " +
-                 figure("%g", c->conductivity) + " S/m (Sommerfeld-Norton).");
+                 ", relative permittivity " + nec::printed("%g", c->permittivity) +
+                 ", conductivity " + nec::printed("%g", c->conductivity) +
+                 " S/m (Sommerfeld-Norton).");
   else
     cm.push_back("Ground: " + std::string(nec::nameOf(options.ground)) + ".");
   cm.push_back(

@@ -8,12 +8,6 @@ namespace quendral {
 
 namespace {
 
-std::string figure(const char* pattern, double value) {
-  char text[64];
-  std::snprintf(text, sizeof text, pattern, value);
-  return text;
-}
-
 std::string_view mountingWords(MountingType mounting) {
   switch (mounting) {
     case MountingType::InsulatedThru: return "1, insulated thru the boom";
@@ -47,20 +41,21 @@ nec::Deck yagiDeck(const YagiDesign& d, const ElementTable& elements,
                    const YagiNecOptions& options) {
   nec::Deck deck;
   int count = printedElements(d);
-  double wavelength = speedOfLight / d.frequency;  // m
+  double wavelength = nec::speedOfLight / d.frequency;  // m
   double radius = d.elementDiameterMm / 2000.0;
   double correction = correctsForBoom(d.mounting) ? d.boomCorrectionMm : 0;
 
   std::vector<std::string>& cm = deck.comments;
   cm.push_back("QUENDRAL Yagi: " + std::to_string(count) + " elements for " +
-               figure("%g", d.frequency) + " MHz, elements " + figure("%g", d.elementDiameterMm) +
-               " mm, boom " + figure("%g", d.boomDiameterMm) + " mm");
+               nec::printed("%g", d.frequency) + " MHz, elements " +
+               nec::printed("%g", d.elementDiameterMm) + " mm, boom " +
+               nec::printed("%g", d.boomDiameterMm) + " mm");
   cm.push_back("Mounting " + std::string(mountingWords(d.mounting)) + ".");
   if (!options.command.empty()) cm.push_back("Made by: " + options.command);
   cm.push_back("Free space, no boom; elements along y in the plane z = 0, each at x = its");
   cm.push_back("position from the reflector end of the boom; the beam points to +x.");
   if (correction != 0)
-    cm.push_back("Electrical lengths: the boom correction of " + figure("%.2f", correction) +
+    cm.push_back("Electrical lengths: the boom correction of " + nec::printed("%.2f", correction) +
                  " mm taken off the reflector and directors (NEC-2 cannot model an element "
                  "through a metal boom).");
   else
@@ -84,14 +79,14 @@ nec::Deck yagiDeck(const YagiDesign& d, const ElementTable& elements,
         {count + 1, driven.segments, {x, -half, spacing}, {x, half, spacing}, radius});
     deck.wires.push_back({count + 2, segments, {x, -half, 0}, {x, -half, spacing}, radius});
     deck.wires.push_back({count + 3, segments, {x, half, 0}, {x, half, spacing}, radius});
-    cm.push_back("Driven element: a folded dipole " + figure("%.2f", d.dipoleLengthMm) +
-                 " mm long, limbs " + figure("%.2f", spacing * 1000) + " mm (" +
-                 figure("%g", options.foldedSpacingWavelengths) +
+    cm.push_back("Driven element: a folded dipole " + nec::printed("%.2f", d.dipoleLengthMm) +
+                 " mm long, limbs " + nec::printed("%.2f", spacing * 1000) + " mm (" +
+                 nec::printed("%g", options.foldedSpacingWavelengths) +
                  " wavelength) apart centre to centre, the upper limb above the fed one; fed "
                  "at the centre of tag 2; upper limb and ends tags " +
                  std::to_string(count + 1) + " to " + std::to_string(count + 3) + ".");
   } else {
-    cm.push_back("Driven element: a straight dipole " + figure("%.2f", d.dipoleLengthMm) +
+    cm.push_back("Driven element: a straight dipole " + nec::printed("%.2f", d.dipoleLengthMm) +
                  " mm long, the design's length, fed at its centre.");
   }
   cm.push_back(

@@ -6,54 +6,45 @@
 
 namespace tavik {
 
-namespace {
-
-std::string figure(const char* pattern, double value) {
-  char text[64];
-  std::snprintf(text, sizeof text, pattern, value);
-  return text;
-}
-
-constexpr double speedOfLight = 299.792458;  // m/us: wavelength in m = c / MHz
-
-}  // namespace
-
 nec::Deck logPeriodicDeck(const LogPeriodicDesign& d, const LogPeriodicNecOptions& options) {
   // The band asked for: the design frequency is 5 % below its lowest.
   double lowest = d.designFrequency / 0.95, highest = d.operatingBandwidth * d.designFrequency;
   double radius = options.wireDiameterMm / 2000;
-  double height =
-      options.ground == nec::Ground::Free ? 0 : options.heightWavelengths * speedOfLight / lowest;
+  double height = options.ground == nec::Ground::Free
+                      ? 0
+                      : options.heightWavelengths * nec::speedOfLight / lowest;
   // Segmented for the top of the band, where a wavelength is shortest.
-  double shortest = speedOfLight / highest;
+  double shortest = nec::speedOfLight / highest;
 
   nec::Deck deck;
   std::vector<std::string>& cm = deck.comments;
-  cm.push_back("Tavik five-element log-periodic array for " + figure("%g", lowest) + " to " +
-               figure("%g", highest) + " MHz (design frequency " + figure("%g", d.designFrequency) +
-               " MHz):");
+  cm.push_back("Tavik five-element log-periodic array for " + nec::printed("%g", lowest) + " to " +
+               nec::printed("%g", highest) + " MHz (design frequency " +
+               nec::printed("%g", d.designFrequency) + " MHz):");
   std::string elements;
   for (int i = 0; i < 5; ++i)
     elements += (i ? ", " : "elements ") + std::string(1, static_cast<char>('A' + i)) + " " +
-                figure("%.3f", d.elementFeet[i]) + " ft";
+                nec::printed("%.3f", d.elementFeet[i]) + " ft";
   cm.push_back(elements + ";");
-  cm.push_back("spacings " + figure("%.3f", d.spacings[0].feet) + ", " +
-               figure("%.3f", d.spacings[1].feet) + ", " + figure("%.3f", d.spacings[2].feet) +
-               ", " + figure("%.3f", d.spacings[3].feet) + " ft; lengths at 0.3048 m to the foot.");
+  cm.push_back("spacings " + nec::printed("%.3f", d.spacings[0].feet) + ", " +
+               nec::printed("%.3f", d.spacings[1].feet) + ", " +
+               nec::printed("%.3f", d.spacings[2].feet) + ", " +
+               nec::printed("%.3f", d.spacings[3].feet) + " ft; lengths at 0.3048 m to the foot.");
   if (!options.command.empty()) cm.push_back("Made by: " + options.command);
-  cm.push_back("Phasing line " + figure("%.2f", d.lineImpedance) +
+  cm.push_back("Phasing line " + nec::printed("%.2f", d.lineImpedance) +
                " ohms, criss-crossed between consecutive elements (crossed TL cards); E open.");
-  cm.push_back("Wire " + figure("%.2f", options.wireDiameterMm) +
+  cm.push_back("Wire " + nec::printed("%.2f", options.wireDiameterMm) +
                " mm in diameter (#12, the page's).");
   if (std::optional<nec::GroundConstants> c = nec::constantsOf(options.ground)) {
-    cm.push_back("Height " + figure("%.3f", height) + " m (" +
-                 figure("%g", options.heightWavelengths) +
+    cm.push_back("Height " + nec::printed("%.3f", height) + " m (" +
+                 nec::printed("%g", options.heightWavelengths) +
                  " wavelength at the lowest frequency; the page asks for at least 0.5).");
     cm.push_back("Ground: " + std::string(nec::nameOf(options.ground)) +
-                 ", relative permittivity " + figure("%g", c->permittivity) + ", conductivity " +
-                 figure("%g", c->conductivity) + " S/m (Sommerfeld-Norton).");
+                 ", relative permittivity " + nec::printed("%g", c->permittivity) +
+                 ", conductivity " + nec::printed("%g", c->conductivity) +
+                 " S/m (Sommerfeld-Norton).");
   } else if (options.ground == nec::Ground::Perfect) {
-    cm.push_back("Height " + figure("%.3f", height) + " m over a perfect ground.");
+    cm.push_back("Height " + nec::printed("%.3f", height) + " m over a perfect ground.");
   } else {
     cm.push_back("Free space.");
   }

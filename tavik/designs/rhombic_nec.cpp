@@ -6,20 +6,8 @@
 
 namespace tavik {
 
-namespace {
-
-std::string figure(const char* pattern, double value) {
-  char text[64];
-  std::snprintf(text, sizeof text, pattern, value);
-  return text;
-}
-
-constexpr double speedOfLight = 299.792458;  // m/us: wavelength in m = c / MHz
-
-}  // namespace
-
 nec::Deck rhombicDeck(const RhombicDesign& d, const RhombicNecOptions& options) {
-  double wavelength = speedOfLight / d.frequency;
+  double wavelength = nec::speedOfLight / d.frequency;
   double radius = options.wireDiameterMm / 2000;
   double leg = d.legMetres;
   double height = options.ground == nec::Ground::Free ? 0 : d.heightMetres;
@@ -30,18 +18,19 @@ nec::Deck rhombicDeck(const RhombicDesign& d, const RhombicNecOptions& options) 
 
   nec::Deck deck;
   std::vector<std::string>& cm = deck.comments;
-  cm.push_back("Tavik rhombic, " + figure("%g", d.frequency) + " MHz: sides " +
-               figure("%.3f", leg) + " m, angles a " + figure("%.1f", d.angleA) + " and b " +
-               figure("%.1f", d.angleB) + " degrees,");
-  cm.push_back("height " + figure("%.3f", d.heightMetres) + " m, terminated in " +
-               figure("%g", rhombicTerminationOhms) + " ohms.");
+  cm.push_back("Tavik rhombic, " + nec::printed("%g", d.frequency) + " MHz: sides " +
+               nec::printed("%.3f", leg) + " m, angles a " + nec::printed("%.1f", d.angleA) +
+               " and b " + nec::printed("%.1f", d.angleB) + " degrees,");
+  cm.push_back("height " + nec::printed("%.3f", d.heightMetres) + " m, terminated in " +
+               nec::printed("%g", rhombicTerminationOhms) + " ohms.");
   if (!options.command.empty()) cm.push_back("Made by: " + options.command);
-  cm.push_back("Wire " + figure("%g", options.wireDiameterMm) +
+  cm.push_back("Wire " + nec::printed("%g", options.wireDiameterMm) +
                " mm in diameter (the page leaves it open).");
   if (std::optional<nec::GroundConstants> c = nec::constantsOf(options.ground))
     cm.push_back("Ground: " + std::string(nec::nameOf(options.ground)) +
-                 ", relative permittivity " + figure("%g", c->permittivity) + ", conductivity " +
-                 figure("%g", c->conductivity) + " S/m (Sommerfeld-Norton).");
+                 ", relative permittivity " + nec::printed("%g", c->permittivity) +
+                 ", conductivity " + nec::printed("%g", c->conductivity) +
+                 " S/m (Sommerfeld-Norton).");
   else
     cm.push_back("Ground: " + std::string(nec::nameOf(options.ground)) + ".");
   cm.push_back("Axis x from the feed corner (tag 1) to the resistor (tag 6); beam to +x;");

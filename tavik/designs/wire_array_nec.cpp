@@ -9,14 +9,6 @@ namespace tavik {
 
 namespace {
 
-std::string figure(const char* pattern, double value) {
-  char text[64];
-  std::snprintf(text, sizeof text, pattern, value);
-  return text;
-}
-
-constexpr double speedOfLight = 299.792458;  // m/us: wavelength in m = c / MHz
-
 struct Model {
   WireArrayName array;
   std::string_view name;
@@ -75,7 +67,7 @@ std::variant<nec::Deck, WireArrayNecRefusal> wireArrayDeck(const WireArrayDesign
   if (!model.notModelled.empty())
     return WireArrayNecRefusal{"the " + std::string(model.name) +
                                " is not modelled: " + std::string(model.notModelled)};
-  double wavelength = speedOfLight / d.frequency;
+  double wavelength = nec::speedOfLight / d.frequency;
   double radius = options.wireDiameterMm / 2000;
   double h = options.ground == nec::Ground::Free ? 0 : options.heightWavelengths * wavelength;
   auto length = [&](std::size_t i) { return d.lengths.at(i).feet * metresPerFoot; };
@@ -85,11 +77,12 @@ std::variant<nec::Deck, WireArrayNecRefusal> wireArrayDeck(const WireArrayDesign
   std::string lengths;
   for (std::size_t i = 0; i < d.lengths.size(); ++i)
     lengths += (i ? ", " : "") + std::string(1, static_cast<char>('A' + i)) + " " +
-               figure("%.3f", d.lengths[i].feet) + " ft";
-  cm.push_back("Tavik " + std::string(model.name) + ", " + figure("%g", d.frequency) + " MHz:");
+               nec::printed("%.3f", d.lengths[i].feet) + " ft";
+  cm.push_back("Tavik " + std::string(model.name) + ", " + nec::printed("%g", d.frequency) +
+               " MHz:");
   cm.push_back(lengths + "; at 0.3048 m to the foot.");
   if (!options.command.empty()) cm.push_back("Made by: " + options.command);
-  cm.push_back("Wire " + figure("%g", options.wireDiameterMm) +
+  cm.push_back("Wire " + nec::printed("%g", options.wireDiameterMm) +
                " mm in diameter (the page leaves it open).");
 
   Wires wires(radius, wavelength);
@@ -113,8 +106,8 @@ std::variant<nec::Deck, WireArrayNecRefusal> wireArrayDeck(const WireArrayDesign
         wires.add({0, outer, h}, {0, outer + side * a, h});
       }
       heightOf = "the horizontal wires";
-      cm.push_back("Phasing stubs: open-wire pairs in air, " + figure("%.3f", c) + " m long, " +
-                   figure("%g", options.stubSpacingMm) +
+      cm.push_back("Phasing stubs: open-wire pairs in air, " + nec::printed("%.3f", c) +
+                   " m long, " + nec::printed("%g", options.stubSpacingMm) +
                    " mm apart (the page's C; its spacing"
                    " a default).");
       break;
@@ -139,14 +132,15 @@ std::variant<nec::Deck, WireArrayNecRefusal> wireArrayDeck(const WireArrayDesign
   deck.feed = {fed, nec::centreSegment(feed.segments)};
 
   if (std::optional<nec::GroundConstants> c = nec::constantsOf(options.ground)) {
-    cm.push_back("Height of " + std::string(heightOf) + " " + figure("%.3f", h) + " m (" +
-                 figure("%g", options.heightWavelengths) + " wavelength).");
+    cm.push_back("Height of " + std::string(heightOf) + " " + nec::printed("%.3f", h) + " m (" +
+                 nec::printed("%g", options.heightWavelengths) + " wavelength).");
     cm.push_back("Ground: " + std::string(nec::nameOf(options.ground)) +
-                 ", relative permittivity " + figure("%g", c->permittivity) + ", conductivity " +
-                 figure("%g", c->conductivity) + " S/m (Sommerfeld-Norton).");
+                 ", relative permittivity " + nec::printed("%g", c->permittivity) +
+                 ", conductivity " + nec::printed("%g", c->conductivity) +
+                 " S/m (Sommerfeld-Norton).");
   } else if (options.ground == nec::Ground::Perfect) {
-    cm.push_back("Height of " + std::string(heightOf) + " " + figure("%.3f", h) + " m (" +
-                 figure("%g", options.heightWavelengths) + " wavelength), perfect ground.");
+    cm.push_back("Height of " + std::string(heightOf) + " " + nec::printed("%.3f", h) + " m (" +
+                 nec::printed("%g", options.heightWavelengths) + " wavelength), perfect ground.");
   } else {
     cm.push_back("Free space.");
   }
@@ -158,7 +152,7 @@ std::variant<nec::Deck, WireArrayNecRefusal> wireArrayDeck(const WireArrayDesign
     double lowest = h;
     for (const nec::Wire& w : deck.wires) lowest = std::min({lowest, w.end1.z, w.end2.z});
     if (lowest <= radius)
-      return WireArrayNecRefusal{"the lowest wire would be at " + figure("%.2f", lowest) +
+      return WireArrayNecRefusal{"the lowest wire would be at " + nec::printed("%.2f", lowest) +
                                  " m, touching the ground: raise the array"};
   }
   deck.ground = options.ground;

@@ -4,44 +4,34 @@
 
 namespace tavik {
 
-namespace {
-
-std::string figure(const char* pattern, double value) {
-  char text[64];
-  std::snprintf(text, sizeof text, pattern, value);
-  return text;
-}
-
-constexpr double speedOfLight = 299.792458;  // m/us: wavelength in m = c / MHz
-
-}  // namespace
-
 nec::Deck wireYagiDeck(const WireYagiDesign& d, const WireYagiNecOptions& options) {
-  double wavelength = speedOfLight / d.frequency;
+  double wavelength = nec::speedOfLight / d.frequency;
   double height = options.ground == nec::Ground::Free ? 0 : options.heightWavelengths * wavelength;
   double radius = options.wireDiameterMm / 2000;
   double spacing = d.spacing.feet * metresPerFoot;
 
   nec::Deck deck;
   std::vector<std::string>& cm = deck.comments;
-  cm.push_back("Tavik three-element wire Yagi, " + figure("%g", d.frequency) + " MHz: reflector " +
-               figure("%.3f", d.reflector.feet) + " ft, driven " + figure("%.3f", d.driven.feet) +
-               " ft,");
-  cm.push_back("director " + figure("%.3f", d.director.feet) + " ft, spacing " +
-               figure("%.3f", d.spacing.feet) + " ft; lengths at 0.3048 m to the foot.");
+  cm.push_back("Tavik three-element wire Yagi, " + nec::printed("%g", d.frequency) +
+               " MHz: reflector " + nec::printed("%.3f", d.reflector.feet) + " ft, driven " +
+               nec::printed("%.3f", d.driven.feet) + " ft,");
+  cm.push_back("director " + nec::printed("%.3f", d.director.feet) + " ft, spacing " +
+               nec::printed("%.3f", d.spacing.feet) + " ft; lengths at 0.3048 m to the foot.");
   if (!options.command.empty()) cm.push_back("Made by: " + options.command);
-  cm.push_back("Wire " + figure("%g", options.wireDiameterMm) +
+  cm.push_back("Wire " + nec::printed("%g", options.wireDiameterMm) +
                " mm in diameter (the page leaves it open).");
   if (std::optional<nec::GroundConstants> c = nec::constantsOf(options.ground)) {
-    cm.push_back("Height " + figure("%.3f", height) + " m (" +
-                 figure("%g", options.heightWavelengths) +
+    cm.push_back("Height " + nec::printed("%.3f", height) + " m (" +
+                 nec::printed("%g", options.heightWavelengths) +
                  " wavelength; the page leaves it open).");
     cm.push_back("Ground: " + std::string(nec::nameOf(options.ground)) +
-                 ", relative permittivity " + figure("%g", c->permittivity) + ", conductivity " +
-                 figure("%g", c->conductivity) + " S/m (Sommerfeld-Norton).");
+                 ", relative permittivity " + nec::printed("%g", c->permittivity) +
+                 ", conductivity " + nec::printed("%g", c->conductivity) +
+                 " S/m (Sommerfeld-Norton).");
   } else if (options.ground == nec::Ground::Perfect) {
-    cm.push_back("Height " + figure("%.3f", height) + " m (" +
-                 figure("%g", options.heightWavelengths) + " wavelength) over a perfect ground.");
+    cm.push_back("Height " + nec::printed("%.3f", height) + " m (" +
+                 nec::printed("%g", options.heightWavelengths) +
+                 " wavelength) over a perfect ground.");
   } else {
     cm.push_back("Free space.");
   }
