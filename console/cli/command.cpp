@@ -109,7 +109,7 @@ std::string refusalLine(std::string_view program, const Given& given, const Refu
   return line + refusal.why + "\n";
 }
 
-ReportTime reportTime() {
+std::tm reportClock() {
   std::time_t now = std::time(nullptr);
   std::tm t{};
   const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
@@ -125,6 +125,11 @@ ReportTime reportTime() {
   } else {
     localtime_r(&now, &t);
   }
+  return t;
+}
+
+ReportTime reportTime() {
+  std::tm t = reportClock();
   char date[48], time[48];
   std::snprintf(date, sizeof date, "%02d-%02d-%04d", t.tm_mon + 1, t.tm_mday, t.tm_year + 1900);
   std::snprintf(time, sizeof time, "%02d:%02d:%02d", t.tm_hour, t.tm_min, t.tm_sec);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -276,6 +277,7 @@ struct ReportTime {
   std::string time;  // "21:08:47"
 };
 ReportTime reportTime();
+std::tm reportClock();
 
 namespace detail {
 

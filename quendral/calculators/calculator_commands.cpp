@@ -9,6 +9,7 @@
 #include <string>
 #include <variant>
 
+#include "console/cli/drawn_page.hpp"
 #include "console/dialects/print_console.hpp"
 #include "quendral/calculators/calculators.hpp"
 #include "quendral/calculators/designs.hpp"
@@ -24,49 +25,13 @@ using console::PrintConsole;
 
 namespace {
 
-// What a page of results needs of a host: the date and time of its program line, those of
-// the report. It asks nothing, and nothing is shown.
-class PageHost : public console::Host {
- public:
-  PageHost() {
-    cli::ReportTime time = cli::reportTime();
-    std::sscanf(time.date.c_str(), "%d-%d-%d", &stamp_.tm_mon, &stamp_.tm_mday, &stamp_.tm_year);
-    std::sscanf(time.time.c_str(), "%d:%d:%d", &stamp_.tm_hour, &stamp_.tm_min, &stamp_.tm_sec);
-    stamp_.tm_mon -= 1;
-    stamp_.tm_year -= 1900;
-  }
-  void present() override {}
-  void awaitInput() override {}
-  console::Key readKey() override { throw std::logic_error("a page of results asks nothing"); }
-  void bell() override {}
-  void tone(int, int) override {}
-  void finish() override {}
-  std::tm localTime() const override { return stamp_; }
-
- private:
-  std::tm stamp_{};
-};
-
-// The rows of a page above the cursor, where its screen asks its closing question, without
-// the blank rows around them.
-std::string rowsAbove(const console::Screen& shown) {
-  std::vector<std::string> rows;
-  for (int row = 1; row < shown.row(); ++row) rows.push_back(shown.rowText(row));
-  while (!rows.empty() && rows.back().empty()) rows.pop_back();
-  size_t first = 0;
-  while (first < rows.size() && rows[first].empty()) ++first;
-  std::string text;
-  for (size_t i = first; i < rows.size(); ++i) text += rows[i] + "\n";
-  return text;
-}
-
 // A page drawn on a clear screen, as plain mode shows it at the closing question.
 std::string drawnPage(const std::function<void(PrintConsole&)>& draw) {
   console::Screen page;
-  PageHost host;
+  console::cli::PageHost host;
   PrintConsole con(page, host);
   draw(con);
-  return rowsAbove(page);
+  return console::cli::rowsAbove(page);
 }
 
 cli::Refusal refusal(const CalculatorRefusal& refused) {

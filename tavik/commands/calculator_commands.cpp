@@ -8,6 +8,7 @@
 #include <string_view>
 #include <variant>
 
+#include "console/cli/drawn_page.hpp"
 #include "console/dialects/write_console.hpp"
 #include "console/input/host.hpp"
 #include "console/screen/screen.hpp"
@@ -67,30 +68,14 @@ std::variant<D, cli::Refusal> designedOr(const Designed<D>& designed,
   return std::get<D>(designed);
 }
 
-// What a page of results needs of a host: nothing. It asks nothing, and its tone is silent.
-class PageHost : public console::Host {
- public:
-  void present() override {}
-  void awaitInput() override {}
-  console::Key readKey() override { throw std::logic_error("a page of results asks nothing"); }
-  void bell() override {}
-  void tone(int, int) override {}
-  void finish() override {}
-};
-
 // The page as plain mode shows it where its screen asks its closing question: the rows above
 // the cursor, without the blank rows around them.
 std::string pageText(const std::function<void(WriteConsole&)>& draw) {
   console::Screen screen;
-  PageHost host;
+  console::cli::PageHost host;
   WriteConsole con(screen, host);
   draw(con);
-  int first = 1, last = screen.row() - 1;
-  while (last >= first && screen.rowText(last).empty()) --last;
-  while (first <= last && screen.rowText(first).empty()) ++first;
-  std::string text;
-  for (int row = first; row <= last; ++row) text += screen.rowText(row) + "\n";
-  return text;
+  return console::cli::rowsAbove(screen);
 }
 
 // A calculator's page from its top: the program's title, the calculator's, and its formula

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "console/cli/drawn_page.hpp"
 #include "console/format/format.hpp"
 #include "console/input/host.hpp"
 #include "console/screen/screen.hpp"
@@ -11,32 +12,7 @@
 
 namespace tavik {
 
-namespace {
-
-// What a page of results needs of a host: nothing is shown and nothing is asked.
-class PageHost : public console::Host {
- public:
-  void present() override {}
-  void awaitInput() override {}
-  console::Key readKey() override { throw std::logic_error("a page of results asks nothing"); }
-  void bell() override {}
-  void tone(int, int) override {}
-  void finish() override {}
-};
-
-// The rows written so far, above the cursor, without the blank rows around them.
-std::string rowsAbove(const console::Screen& shown) {
-  std::vector<std::string> rows;
-  for (int row = 1; row < shown.row(); ++row) rows.push_back(shown.rowText(row));
-  while (!rows.empty() && rows.back().empty()) rows.pop_back();
-  size_t first = 0;
-  while (first < rows.size() && rows[first].empty()) ++first;
-  std::string text;
-  for (size_t i = first; i < rows.size(); ++i) text += rows[i] + "\n";
-  return text;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 cli::Option frequencyOption() {
   return {.name = "frequency",
@@ -67,10 +43,10 @@ void emitPages(const console::Emit& emit, std::initializer_list<PageWriter> page
   std::string text;
   for (const PageWriter& write : pages) {
     console::Screen page;
-    PageHost host;
+    console::cli::PageHost host;
     console::WriteConsole con(page, host);
     write(con);
-    text += "\n" + rowsAbove(page);
+    text += "\n" + console::cli::rowsAbove(page);
   }
   emit(text);
 }
