@@ -28,6 +28,7 @@
 #include <variant>
 #include <vector>
 
+#include "bench/timing.hpp"
 #include "nec/engine.hpp"
 #include "quendral/yagi/curve_file.hpp"
 #include "quendral/yagi/design_yagi.hpp"
@@ -35,20 +36,9 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
+using bench::medianMs;
 
-template <typename Work>
-double medianMs(int repeat, Work work) {
-  std::vector<double> times;
-  for (int i = 0; i < repeat; ++i) {
-    Clock::time_point start = Clock::now();
-    work();
-    times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-  }
-  std::sort(times.begin(), times.end());
-  return times[times.size() / 2];
-}
+namespace fs = std::filesystem;
 
 pid_t startNec2c(const fs::path& program, const fs::path& deck) {
   std::string path = program.string(), in = "-i" + deck.string(),

@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/timing.hpp"
 #include "tests/support/pty_program.hpp"
 #include "tests/support/terminal_model.hpp"
 
@@ -35,6 +36,8 @@ using suite_test::ShownCell;
 using suite_test::TerminalModel;
 
 namespace {
+
+using bench::median;
 
 struct Session {
   const char* name;
@@ -157,11 +160,6 @@ void writePages(const std::filesystem::path& path, const std::vector<Page>& page
       put(cell.bold * 1 + cell.blink * 2 + cell.underline * 4 + cell.reverse * 8);
     }
   }
-}
-
-double median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
 }
 
 void show(const Page& page) {

@@ -14,6 +14,7 @@
 #include <variant>
 #include <vector>
 
+#include "bench/timing.hpp"
 #include "console/cli/command.hpp"
 #include "quendral/yagi/curve_file.hpp"
 #include "quendral/yagi/design_yagi.hpp"
@@ -21,24 +22,10 @@
 
 namespace {
 
+using bench::median;
+using bench::medianMs;
+
 namespace cli = console::cli;
-using Clock = std::chrono::steady_clock;
-
-double median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
-
-template <typename Work>
-double medianMs(int repeat, Work work) {
-  std::vector<double> times;
-  for (int i = 0; i < repeat; ++i) {
-    Clock::time_point start = Clock::now();
-    work();
-    times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-  }
-  return median(times);
-}
 
 // The designs of a sweep as the layer gives them to the command: every frequency from
 // `first` to `last` MHz by every element count from `fewest` to `most`, 4 mm elements on a
@@ -57,7 +44,8 @@ std::vector<cli::Given> sweepOf(const cli::CommandEntry& yagi, int first, int la
       texts["elements"] = std::to_string(n);
       std::vector<cli::Given::Slot> slots;
       for (const cli::Option& o : yagi.options) {
-        cli::Given::Slot slot{.option = &o};
+        cli::Given::Slot slot;
+        slot.option = &o;
         auto given = texts.find(o.name);
         if (given != texts.end()) {
           slot.present = true;

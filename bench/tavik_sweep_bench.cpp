@@ -19,6 +19,7 @@
 #include <variant>
 #include <vector>
 
+#include "bench/timing.hpp"
 #include "console/cli/command.hpp"
 #include "tavik/commands/command_line.hpp"
 #include "tavik/designs/log_periodic.hpp"
@@ -26,19 +27,7 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-template <typename Work>
-double medianMs(int repeat, Work work) {
-  std::vector<double> times;
-  for (int i = 0; i < repeat; ++i) {
-    Clock::time_point start = Clock::now();
-    work();
-    times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-  }
-  std::sort(times.begin(), times.end());
-  return times[times.size() / 2];
-}
+using bench::medianMs;
 
 // The command line run with its standard output on /dev/null; its exit status.
 int runQuietly(const console::cli::Program& program, std::vector<const char*> argv) {

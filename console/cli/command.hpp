@@ -311,8 +311,8 @@ std::vector<Field> withInputFields(const Table<D>& own, const Table<D>& table) {
 
 // The layer's side of a command: reads nothing itself, the options are already read.
 template <class D>
-CommandEntry entry(std::string_view program, Command<D> spec) {
-  auto command = std::make_shared<const Command<D>>(std::move(spec));
+CommandEntry entry(std::string_view program, Command<D> declared) {
+  auto command = std::make_shared<const Command<D>>(std::move(declared));
   CommandEntry e{command->name,
                  command->summary,
                  command->about,

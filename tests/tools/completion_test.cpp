@@ -27,10 +27,10 @@ struct Line {
 std::vector<Words> completed(std::string_view program, const std::vector<Line>& lines) {
   std::string script = "source " + shellQuote(SUITE_COMPLETIONS "/" + std::string(program)) +
                        " || exit 1\n"
-                       "spec=$(complete -p " +
+                       "registered=$(complete -p " +
                        std::string(program) +
                        ") || exit 1\n"
-                       "function=${spec#*-F }; function=${function%% *}\n";
+                       "function=${registered#*-F }; function=${function%% *}\n";
   for (const Line& line : lines) {
     script += "COMP_WORDS=(";
     for (const std::string& w : line.words) script += shellQuote(w) + " ";
