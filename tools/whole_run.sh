@@ -40,9 +40,27 @@ end_run() {
   done
 }
 
+# The test folders that no process holds any more (a test process holds its folder's lock
+# for as long as it runs, and its watchdog removes the folder after it): one is left only
+# when a watchdog could not finish, and the run, now over, removes it. A folder another run
+# is still making (no lock yet, and new) is left to that run.
+remove_left_folders() {
+  local folder
+  for folder in "${TMPDIR:-/tmp}"/suite-run-*; do
+    [ -d "$folder" ] || continue
+    if [ -e "$folder/lock" ]; then
+      SUITE_RUN_ID='' flock -n -s "$folder/lock" true 2>/dev/null || continue
+    elif [ -z "$(find "$folder" -maxdepth 0 -mmin +1 2>/dev/null)" ]; then
+      continue
+    fi
+    rm -rf "$folder"
+  done
+}
+
 run_interrupted() {
   trap '' INT TERM HUP
   end_run
+  remove_left_folders
   trap - "$1"
   kill -s "$1" $$
 }
@@ -64,5 +82,6 @@ if [ "${SUITE_RUN_ID:-}" = "" ] || [ "${SUITE_RUN_ID%%.*}" != "$PPID" ]; then
   wait "$run" || status=$?
   # What its test processes' watchdogs are still ending, and anything else it left.
   run_ends_within 100 || end_run
+  remove_left_folders
   exit "$status"
 fi
