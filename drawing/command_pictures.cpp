@@ -5,14 +5,22 @@
 
 namespace drawing {
 
-cli::Option paperOption(std::string_view help) {
+cli::Option paperOption(std::string_view help, std::string_view picture) {
   return {.name = "paper",
           .value = "",
           .help = help,
           .kind = cli::OptionKind::Choice,
           .required = false,
           .byDefault = "a4",
-          .choices = {{"a4", "A4, 210 x 297 mm", ""}, {"letter", "US Letter, 8.5 x 11 in", ""}}};
+          .choices = {{"a4", "A4, 210 x 297 mm", ""}, {"letter", "US Letter, 8.5 x 11 in", ""}},
+          .onlyWith = picture};
+}
+
+std::optional<int> refuseOffPaper(std::string_view program, const cli::Given& given) {
+  if (!given.onCommandLine("paper")) return std::nullopt;
+  if (pictureFormat(given) && !given.has("plot") && !given.has("simulate")) return std::nullopt;
+  return refused(program, given,
+                 {"paper", "is only for " + std::string(given.slot("paper").option->onlyWith)});
 }
 
 Paper paperOf(const cli::Given& given) {

@@ -18,9 +18,14 @@ namespace drawing {
 
 namespace cli = console::cli;
 
-// --paper a4|letter, a4 by default.
-cli::Option paperOption(std::string_view help);
+// --paper a4|letter, a4 by default, for `picture` alone: "the drilling template (pdf, svg,
+// png)".
+cli::Option paperOption(std::string_view help, std::string_view picture);
 Paper paperOf(const cli::Given& given);
+
+// --paper given where nothing is drawn on paper (another format, a plot, a simulation):
+// refused as the layer refuses an option of another run.
+std::optional<int> refuseOffPaper(std::string_view program, const cli::Given& given);
 
 // The drawing format chosen with --format, or none for report, csv, json and the others.
 std::optional<Format> pictureFormat(const cli::Given& given);
@@ -72,7 +77,8 @@ template <class D>
 void addCuttingSheet(cli::Command<D>& command, std::string_view program,
                      std::function<CuttingSheet(const D&)> sheet, std::string_view example) {
   command.examples.push_back(example);
-  command.options.push_back(paperOption("the paper of the cutting sheet (pdf, svg, png)"));
+  command.options.push_back(paperOption("the paper of the cutting sheet (pdf, svg, png)",
+                                        "the cutting sheet (pdf, svg, png)"));
   auto draw = [sheet = std::move(sheet)](const cli::Given& given, const D& design) {
     return cuttingSheet(sheet(design), paperOf(given));
   };
@@ -82,6 +88,8 @@ void addCuttingSheet(cli::Command<D>& command, std::string_view program,
     command.formats.push_back(std::move(format));
   runFirst<D>(command,
               [program](std::span<const cli::Given> designs, bool sweep, const console::Emit&) {
+                if (std::optional<int> status = refuseOffPaper(program, designs.front()))
+                  return status;
                 return refuseSweptPicture(program, designs, sweep, "give one design");
               });
 }

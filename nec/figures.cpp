@@ -62,14 +62,30 @@ struct Grid {
     long f = std::isfinite(steps) && std::abs(steps) < 1e6 ? static_cast<long>(steps) : 0;
     return static_cast<std::size_t>(((f % n) + n) % n);
   }
+  double thetaOf(std::size_t t) const {
+    return request.theta0 + static_cast<double>(t) * request.thetaStep;
+  }
   // The vertical plane through an azimuth, from its horizon over the zenith to the opposite
-  // horizon (theta 0 taken once).
-  std::vector<double> arc(double phiDeg) const {
+  // horizon (theta 0 taken once), at each sample its elevation over the first.
+  Cut arc(PatternRole plane, double phiDeg) const {
     std::size_t front = phiIndex(phiDeg), back = phiIndex(phiDeg + 180);
-    std::vector<double> gains;
-    for (std::size_t t = gain.size(); t-- > 0;) gains.push_back(gain[t][front]);
-    for (std::size_t t = 1; t < gain.size(); ++t) gains.push_back(gain[t][back]);
-    return gains;
+    Cut cut{plane, {}, {}, request.thetaStep, false};
+    for (std::size_t t = gain.size(); t-- > 0;) {
+      cut.angleDeg.push_back(90 - thetaOf(t));
+      cut.gainDb.push_back(gain[t][front]);
+    }
+    for (std::size_t t = 1; t < gain.size(); ++t) {
+      cut.angleDeg.push_back(90 + thetaOf(t));
+      cut.gainDb.push_back(gain[t][back]);
+    }
+    return cut;
+  }
+  // The azimuth cut at one elevation's samples, from `aimDeg`.
+  Cut ring(PatternRole plane, std::size_t t, double aimDeg) const {
+    Cut cut{plane, {}, gain[t], request.phiStep, true};
+    for (std::size_t f = 0; f < gain[t].size(); ++f)
+      cut.angleDeg.push_back(request.phi0 + static_cast<double>(f) * request.phiStep - aimDeg);
+    return cut;
   }
 };
 
@@ -104,6 +120,40 @@ std::optional<double> beamWidth(const std::vector<double>& g, double step, bool 
   return (*right + *left) * step;
 }
 
+std::vector<Cut> cutsOf(const Deck& deck, const FrequencyOutput& f, double thetaMax,
+                        double phiMax) {
+  std::vector<Cut> cuts;
+  for (std::size_t c = 0; c < deck.patterns.size() && c < f.patterns.size(); ++c) {
+    const PatternRequest& r = deck.patterns[c];
+    const std::vector<PatternPoint>& table = f.patterns[c];
+    if (r.role == PatternRole::Hemisphere) {
+      Grid grid(r, table);
+      std::optional<std::size_t> t = grid.thetaIndex(thetaMax);
+      if (!t) continue;  // the maximum is in another table
+      bool overhead = *t == 0;
+      double azimuth = overhead ? deck.mainAzimuth : phiMax;
+      bool horizontal = deck.polarization == Polarization::Horizontal;
+      PatternRole ringPlane = horizontal ? PatternRole::EPlane : PatternRole::HPlane;
+      PatternRole arcPlane = horizontal ? PatternRole::HPlane : PatternRole::EPlane;
+      // The azimuth cut at the elevation of the maximum; overhead, where that cut is one
+      // point, the vertical plane across the aim instead.
+      cuts.push_back(overhead ? grid.arc(ringPlane, azimuth + 90)
+                              : grid.ring(ringPlane, *t, deck.mainAzimuth));
+      cuts.push_back(grid.arc(arcPlane, azimuth));
+      continue;
+    }
+    bool azimuthCut = r.phiCount > 1;
+    Cut cut{r.role, {}, {}, azimuthCut ? r.phiStep : r.thetaStep, false};
+    for (const PatternPoint& p : table) {
+      cut.angleDeg.push_back(azimuthCut ? p.phi - deck.mainAzimuth : 90 - p.theta);
+      cut.gainDb.push_back(p.totalDb);
+    }
+    cut.closed = std::abs(static_cast<double>(cut.gainDb.size()) * cut.stepDeg - 360) < 1e-6;
+    cuts.push_back(std::move(cut));
+  }
+  return cuts;
+}
+
 Simulation figuresOf(const Deck& deck, const EngineOutput& output, double z0) {
   Simulation simulation;
   for (const FrequencyOutput& f : output.frequencies) {
@@ -127,33 +177,9 @@ Simulation figuresOf(const Deck& deck, const EngineOutput& output, double z0) {
         if (!row.frontToBackDb && same(directionOf(p.theta, p.phi), back))
           row.frontToBackDb = row.gainDbi - p.totalDb;
 
-    for (std::size_t c = 0; c < deck.patterns.size() && c < f.patterns.size(); ++c) {
-      const PatternRequest& r = deck.patterns[c];
-      const std::vector<PatternPoint>& table = f.patterns[c];
-      if (r.role == PatternRole::Hemisphere) {
-        Grid grid(r, table);
-        std::optional<std::size_t> t = grid.thetaIndex(row.thetaMax);
-        if (!t) continue;  // the maximum is in another table
-        bool overhead = *t == 0;
-        double azimuth = overhead ? deck.mainAzimuth : row.phiMax;
-        // The azimuth cut at the elevation of the maximum; overhead, where that cut is one
-        // point, the vertical plane across the aim instead.
-        std::optional<double> ring = overhead
-                                         ? beamWidth(grid.arc(azimuth + 90), r.thetaStep, false)
-                                         : beamWidth(grid.gain[*t], r.phiStep, true);
-        std::optional<double> arc = beamWidth(grid.arc(azimuth), r.thetaStep, false);
-        bool horizontal = deck.polarization == Polarization::Horizontal;
-        row.eBeamWidth = horizontal ? ring : arc;
-        row.hBeamWidth = horizontal ? arc : ring;
-        continue;
-      }
-      std::vector<double> gains;
-      for (const PatternPoint& p : table) gains.push_back(p.totalDb);
-      double step = r.phiCount > 1 ? r.phiStep : r.thetaStep;
-      bool closed = std::abs(static_cast<double>(gains.size()) * step - 360) < 1e-6;
-      std::optional<double> width = beamWidth(gains, step, closed);
-      (r.role == PatternRole::EPlane ? row.eBeamWidth : row.hBeamWidth) = width;
-    }
+    for (const Cut& cut : cutsOf(deck, f, row.thetaMax, row.phiMax))
+      (cut.plane == PatternRole::EPlane ? row.eBeamWidth : row.hBeamWidth) =
+          beamWidth(cut.gainDb, cut.stepDeg, cut.closed);
     if (!simulation.rows.empty() && row.gainDbi > simulation.rows[simulation.bestGain].gainDbi)
       simulation.bestGain = simulation.rows.size();
     simulation.rows.push_back(row);

@@ -35,6 +35,23 @@ struct Simulation {
   std::size_t bestGain = 0;            // the row of the highest gain (the first of equals)
 };
 
+// A cut through a pattern as its beam width is measured: gains at evenly stepped angles, in
+// the order of the samples. An angle is from the cut's forward direction: in an azimuth cut
+// the azimuth from the aim; in a vertical cut the elevation over its forward horizon, 90
+// overhead and 180 the horizon behind.
+struct Cut {
+  PatternRole plane = PatternRole::EPlane;  // EPlane or HPlane
+  std::vector<double> angleDeg, gainDb;
+  double stepDeg = 0;
+  bool closed = false;  // a whole turn: its last sample next to its first
+};
+
+// The E- and H-plane cuts of one frequency's patterns through the maximum gain, at thetaMax
+// and phiMax: a free-space deck's own cuts, or those of a ground's grid (the azimuth cut at
+// the elevation of the maximum and the vertical plane through it; a maximum overhead, the
+// vertical planes along the aim and across it).
+std::vector<Cut> cutsOf(const Deck& deck, const FrequencyOutput& f, double thetaMax, double phiMax);
+
 // (1 + |rho|) / (1 - |rho|), rho = (z - z0) / (z + z0); infinite when the feed reflects all.
 double swrOf(std::complex<double> impedance, double z0);
 

@@ -644,6 +644,7 @@ std::optional<int> commandLine(int argc, const char* const* argv, const Program&
     bool given = chosenTexts->given[i]->count() != 0;
     std::string text = given ? chosenTexts->values[i] : std::string(o.byDefault);
     slot.present = given || !o.byDefault.empty();
+    slot.written = given;
     if (!slot.present && o.required) return refusedLine(program.name, o.name, "", "is required");
     Sweep sweep;
     auto refusedValue = [&](double value) -> std::string {

@@ -70,6 +70,7 @@ class Given {
   struct Slot {
     const Option* option = nullptr;
     bool present = false;  // given, or taken by default
+    bool written = false;  // on the command line itself, not taken by default
     std::string text;      // as given; a swept option's value as its shortest text
     double number = 0;
     size_t choice = 0;  // the index of the choice
@@ -80,6 +81,11 @@ class Given {
   bool has(std::string_view option) const {
     const Slot* s = find(option);
     return s && s->present;
+  }
+  // Given on the command line, not taken by default.
+  bool onCommandLine(std::string_view option) const {
+    const Slot* s = find(option);
+    return s && s->written;
   }
   double number(std::string_view option) const { return slot(option).number; }
   long long whole(std::string_view option) const {

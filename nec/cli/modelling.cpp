@@ -179,26 +179,29 @@ std::chrono::milliseconds engineWait() {
   return nec::RunOptions{}.timeout;
 }
 
-// The cuts of a free-space pattern at the deck's middle frequency, each angle from the
-// forward direction: the E-plane's azimuth from the aim, the H-plane's from the horizon.
-std::vector<drawing::PatternCut> cutsOf(const nec::Deck& deck, const nec::FrequencyOutput& f) {
+// The E- and H-plane cuts through the maximum, as the beam widths are measured on them, each
+// angle from the forward direction in [0, 360) and ascending.
+std::vector<drawing::PatternCut> cutsOf(const nec::Deck& deck, const nec::FrequencyOutput& f,
+                                        const nec::FrequencyFigures& row) {
   std::vector<drawing::PatternCut> cuts;
-  for (size_t c = 0; c < deck.patterns.size() && c < f.patterns.size(); ++c) {
-    nec::PatternRole role = deck.patterns[c].role;
-    if (role == nec::PatternRole::Hemisphere) continue;
-    bool e = role == nec::PatternRole::EPlane;
+  for (const nec::Cut& cut : nec::cutsOf(deck, f, row.thetaMax, row.phiMax)) {
     std::vector<std::pair<double, double>> points;
-    for (const nec::PatternPoint& p : f.patterns[c]) {
-      double from = e ? p.phi - deck.mainAzimuth : p.theta - 90;
-      points.emplace_back(std::fmod(std::fmod(from, 360) + 360, 360), p.totalDb);
+    bool numbers = true;
+    for (size_t i = 0; i < cut.angleDeg.size(); ++i) {
+      double angle =
+          cut.closed ? std::fmod(std::fmod(cut.angleDeg[i], 360) + 360, 360) : cut.angleDeg[i];
+      numbers = numbers && std::isfinite(angle) && std::isfinite(cut.gainDb[i]);
+      points.emplace_back(angle, cut.gainDb[i]);
     }
-    std::sort(points.begin(), points.end());
-    drawing::PatternCut cut{e ? "E-plane" : "H-plane", {}, {}};
+    // What is not a number is left in place for the plot to refuse.
+    if (numbers) std::sort(points.begin(), points.end());
+    drawing::PatternCut drawn{
+        cut.plane == nec::PatternRole::EPlane ? "E-plane" : "H-plane", {}, {}};
     for (auto [angle, gain] : points) {
-      cut.angleDeg.push_back(angle);
-      cut.gainDbi.push_back(gain);
+      drawn.angleDeg.push_back(angle);
+      drawn.gainDbi.push_back(gain);
     }
-    cuts.push_back(std::move(cut));
+    cuts.push_back(std::move(drawn));
   }
   return cuts;
 }
@@ -307,10 +310,21 @@ nec::Ground groundOf(const cli::Given& given) {
   return nec::groundNamed(given.choiceName("ground")).value_or(nec::Ground::Average);
 }
 
-bool isModellingOption(std::string_view name, const std::vector<cli::Option>& own) {
-  for (const cli::Option& o : own)
+bool hasOption(const std::vector<cli::Option>& options, std::string_view name) {
+  for (const cli::Option& o : options)
     if (o.name == name) return true;
   return false;
+}
+
+cli::Option plotOption() {
+  return {.name = "plot",
+          .value = "",
+          .help =
+              "with --simulate and --format svg, png or pdf: one design's E- and H-plane cuts "
+              "as polar plots and its SWR and gain against frequency over the band, in place "
+              "of its figures",
+          .kind = cli::OptionKind::Flag,
+          .required = false};
 }
 
 namespace {
@@ -336,7 +350,7 @@ std::string commandLineOf(std::string_view program, const std::vector<cli::Optio
   std::string line(program);
   for (const cli::Option& o : options)
     if (o.name != "simulate" && o.name != "jobs" && o.name != "nec-engine" &&
-        o.name != "per-frequency")
+        o.name != "per-frequency" && o.name != "plot")
       appendOption(line, o, given);
   if (!extra.empty()) line += " " + std::string(extra);
   return line;
@@ -361,7 +375,10 @@ beside the design's own claims, with a row for each frequency of the band
 failed on a design (one line on standard error names the design and the
 fault, and its figures are left out) and 69 when there is no engine; Ctrl-C
 or SIGTERM ends every engine and removes its files, and the program then ends
-by that signal.
+by that signal. With --simulate --plot and --format svg, png or pdf one
+design's simulation is drawn instead: its E- and H-plane cuts as polar plots
+with their -3 dB points, then its SWR and gain against frequency over the
+band with the design frequency marked.
 )");
 }
 
@@ -463,7 +480,7 @@ int simulate(std::span<const Prepared> designs, const RunSettings& settings,
     const nec::EngineOutput& output = std::get<nec::EngineOutput>(results.front());
     nec::Simulation s = nec::figuresOf(p.deck, output, p.z0);
     const nec::FrequencyOutput& middle = output.frequencies[output.frequencies.size() / 2];
-    std::vector<drawing::PatternCut> cuts = cutsOf(p.deck, middle);
+    std::vector<drawing::PatternCut> cuts = cutsOf(p.deck, middle, s.rows[s.rows.size() / 2]);
     std::vector<drawing::FrequencyPoint> points;
     for (const nec::FrequencyFigures& f : s.rows) points.push_back({f.mhz, f.swr, f.gainDbi});
     std::string title = "NEC-2: " + p.label;

@@ -77,8 +77,8 @@ cli::Column<D> groundColumn() {
           true};
 }
 
-// Whether `name` is among `own`.
-bool isModellingOption(std::string_view name, const std::vector<cli::Option>& own);
+// Whether one of `options` is named `name`.
+bool hasOption(const std::vector<cli::Option>& options, std::string_view name);
 
 // One design, ready to simulate.
 struct Prepared {
@@ -143,7 +143,24 @@ std::string_view withModellingHelp(std::string_view about);
 // Says why on standard error and gives the status.
 int refuse(std::string_view program, const cli::Given& given, const cli::Refusal& refusal);
 
-// Adds --format nec, --simulate and the model's options to a command.
+// --plot, for a command whose only plot is its simulation's.
+cli::Option plotOption();
+
+// --format pdf, svg and png for a command that draws nothing of its own: each is only the
+// simulation's plot, and refused without --simulate --plot. Whether they were added.
+template <class D>
+bool addPlotFormats(cli::Command<D>& c) {
+  for (const cli::DesignFormat<D>& f : c.formats)
+    if (drawing::formatNamed(f.name)) return false;
+  auto never = [](const cli::Given&, const D&, const console::Emit&) {};
+  c.formats.push_back({"pdf", "the simulation's plot (--simulate --plot), as PDF", true, never});
+  c.formats.push_back({"svg", "the simulation's plot (--simulate --plot), as SVG", false, never});
+  c.formats.push_back({"png", "the simulation's plot (--simulate --plot), as PNG", true, never});
+  return true;
+}
+
+// Adds --format nec, --simulate and the model's options to a command, and --plot of a
+// simulation where the command has no --plot of its own; after the command's own pictures.
 template <class D>
 void addModelling(cli::Command<D>& c, Modelling<D> m) {
   struct Shared {
@@ -154,6 +171,8 @@ void addModelling(cli::Command<D>& c, Modelling<D> m) {
     std::function<std::optional<cli::Refusal>(const cli::Given&, const D&)> warning;
     cli::Table<D> rows;
     std::string_view programName;  // "quendral"
+    bool ownPlot = false;          // --plot draws only the simulation
+    bool drawsNothing = false;     // its picture formats are only the simulation's plot
   };
   auto shared = std::make_shared<Shared>();
   c.about = withModellingHelp(c.about);
@@ -161,6 +180,11 @@ void addModelling(cli::Command<D>& c, Modelling<D> m) {
   for (cli::Option& o : shared->own) o.onlyWith = onlyModelling;
   for (cli::Option& o : runOptions(m.spans)) shared->own.push_back(std::move(o));
   c.options.insert(c.options.end(), shared->own.begin(), shared->own.end());
+  if (!hasOption(c.options, "plot")) {
+    shared->ownPlot = true;
+    c.options.push_back(plotOption());
+    shared->drawsNothing = addPlotFormats(c);
+  }
   shared->options = c.options;
   shared->design = c.design;
   shared->warning = c.warning;
@@ -201,10 +225,15 @@ void addModelling(cli::Command<D>& c, Modelling<D> m) {
     bool nec = first.choiceName("format") == "nec";
     bool simulating = first.has("simulate");
     bool csv = first.choiceName("format") == "csv";
-    // A command's own --plot draws a simulation as a picture.
+    // --plot draws a simulation as a picture (the Yagi's also a sweep, without --simulate).
     bool plotting = simulating && first.has("plot");
     std::optional<drawing::Format> picture = drawing::pictureFormat(first);
-    if (plotting && !picture)
+    if (shared->ownPlot && first.has("plot") && !simulating)
+      return refuse(program, first,
+                    {"plot", picture ? "plots a simulation: give --simulate"
+                                     : "plots a simulation: give --simulate and --format svg, "
+                                       "png or pdf"});
+    if (first.has("plot") && !picture)
       return refuse(program, first,
                     {"plot", "is drawn as svg, png or pdf: give --format svg, png or pdf"});
     if (plotting && sweep)
@@ -213,6 +242,8 @@ void addModelling(cli::Command<D>& c, Modelling<D> m) {
     if (simulating && !plotting && first.choice("format") >= 3)
       return refuse(program, first,
                     {"format", "is not for --simulate, which writes a report, csv or json"});
+    if (picture && !first.has("plot") && shared->drawsNothing)
+      return refuse(program, first, {"format", "draws a simulation: give --simulate --plot"});
     // Each option of the model or the engine only where it applies.
     for (const cli::Option& o : shared->own) {
       if (o.onlyWith.empty() || !first.has(o.name)) continue;
@@ -223,6 +254,12 @@ void addModelling(cli::Command<D>& c, Modelling<D> m) {
         return refuse(program, first,
                       {std::string(o.name), "is only for " + std::string(o.onlyWith)});
     }
+    // The command's own options that are only for its other runs (its pictures on paper).
+    if (nec || simulating)
+      for (const cli::Option& o : shared->options)
+        if (!o.onlyWith.empty() && first.onCommandLine(o.name) && !hasOption(shared->own, o.name))
+          return refuse(program, first,
+                        {std::string(o.name), "is only for " + std::string(o.onlyWith)});
     if (!nec && !simulating) return before ? before(designs, sweep, emit) : std::nullopt;
     if (first.has("table"))
       return refuse(program, first, {"table", "is not for --format nec or --simulate"});

@@ -66,15 +66,17 @@ std::optional<int> plotSweep(const Designer& design, std::span<const Given> desi
 }  // namespace
 
 void addPictures(cli::Command<RunValues>& command) {
+  constexpr std::string_view onPaper = "the drilling template (pdf, svg, png)";
   command.options.push_back(
-      drawing::paperOption("the paper of the drilling template (pdf, svg, png)"));
+      drawing::paperOption("the paper of the drilling template (pdf, svg, png)", onPaper));
   command.options.push_back(
       {.name = "element-templates",
        .value = "",
        .help = "with --format pdf, svg or png: the elements' own templates after the boom's "
                "strips, each element's length at 1:1 with its centre marked",
        .kind = cli::OptionKind::Flag,
-       .required = false});
+       .required = false,
+       .onlyWith = onPaper});
   command.options.push_back(
       {.name = "plot",
        .value = "",
@@ -105,6 +107,7 @@ void addPictures(cli::Command<RunValues>& command) {
                const console::Emit& emit) -> std::optional<int> {
         const Given& first = designs.front();
         std::optional<drawing::Format> format = drawing::pictureFormat(first);
+        if (std::optional<int> status = drawing::refuseOffPaper(program, first)) return status;
         if (first.has("plot")) {
           if (!format)
             return drawing::refused(program, first,

@@ -65,17 +65,23 @@ std::vector<std::string> shellWords(std::string_view line) {
   return words;
 }
 
-// The words without what chooses how the design is written (--format, --table, --output),
-// which each test gives as it needs.
-std::vector<std::string> designWords(const std::vector<std::string>& words) {
+// The words without what chooses how the design is written (--format, --table, --output)
+// and the options only for one of those ways (--paper), which each test gives as it needs.
+std::vector<std::string> designWords(const std::vector<std::string>& words,
+                                     const cli::CommandEntry& command) {
   std::vector<std::string> kept;
   for (size_t i = 0; i < words.size(); ++i) {
     std::string name = words[i].substr(0, words[i].find('='));
-    if (name != "--format" && name != "--table" && name != "--output") {
+    const cli::Option* option = nullptr;
+    for (const cli::Option& o : command.options)
+      if (name == "--" + std::string(o.name)) option = &o;
+    bool writing = name == "--format" || name == "--table" || name == "--output";
+    if (!writing && !(option && !option->onlyWith.empty())) {
       kept.push_back(words[i]);
       continue;
     }
-    if (name == words[i]) ++i;  // its value is the next word
+    // Its value is the next word.
+    if (name == words[i] && !(option && option->kind == cli::OptionKind::Flag)) ++i;
   }
   return kept;
 }
@@ -90,7 +96,7 @@ std::vector<ExampleRun> runs() {
   for (const cli::Program& p : programs())
     for (const cli::CommandEntry& c : p.commands)
       for (std::string_view example : c.examples) {
-        ExampleRun run{&p, &c, designWords(shellWords(example)), std::string(p.name), {}};
+        ExampleRun run{&p, &c, designWords(shellWords(example), c), std::string(p.name), {}};
         if (!c.name.empty()) run.shown += " " + std::string(c.name);
         run.shown += " " + std::string(example);
         for (size_t i = 0; i < run.words.size(); ++i) {

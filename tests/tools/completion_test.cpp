@@ -114,8 +114,8 @@ TEST(BashCompletion, CompletesTheWordBegun) {
           // An option is given once.
           {{"orva", "--frequency", "7", "--format=csv", "--"},
            {"--height", "--paper", "--included-angle", "--ground", "--wire-diameter", "--simulate",
-            "--span", "--steps", "--z0", "--jobs", "--nec-engine", "--per-frequency", "--output",
-            "--help", "--version"}},
+            "--span", "--steps", "--z0", "--jobs", "--nec-engine", "--per-frequency", "--plot",
+            "--output", "--help", "--version"}},
           {{"orva", "--height", ""}, {}},
       });
   expectCompleted("nurik",
