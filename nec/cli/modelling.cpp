@@ -179,12 +179,16 @@ std::chrono::milliseconds engineWait() {
   return nec::RunOptions{}.timeout;
 }
 
-// The E- and H-plane cuts through the maximum, as the beam widths are measured on them, each
-// angle from the forward direction in [0, 360) and ascending.
+// The E- and H-plane cuts through the maximum, as the beam widths are measured on them, the
+// E-plane's first; each angle from the forward direction in [0, 360) and ascending.
 std::vector<drawing::PatternCut> cutsOf(const nec::Deck& deck, const nec::FrequencyOutput& f,
                                         const nec::FrequencyFigures& row) {
+  std::vector<nec::Cut> measured = nec::cutsOf(deck, f, row.thetaMax, row.phiMax);
+  std::stable_partition(measured.begin(), measured.end(), [](const nec::Cut& cut) {
+    return cut.plane == nec::PatternRole::EPlane;
+  });
   std::vector<drawing::PatternCut> cuts;
-  for (const nec::Cut& cut : nec::cutsOf(deck, f, row.thetaMax, row.phiMax)) {
+  for (const nec::Cut& cut : measured) {
     std::vector<std::pair<double, double>> points;
     bool numbers = true;
     for (size_t i = 0; i < cut.angleDeg.size(); ++i) {

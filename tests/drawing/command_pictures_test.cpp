@@ -5,7 +5,11 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <numbers>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -241,6 +245,142 @@ TEST(YagiSweepPlot, DrawsTheFiguresOfTheSweepsCsv) {
     EXPECT_TRUE(suite_test::drawn(paths, panels[1], boom));
     const std::vector<PageNumber> numbers = numbersOnPage(dir / "p.pdf");
     for (const drawing::PlotPanel& panel : panels) expectAxesOf(panel, numbers);
+  }
+}
+
+// The curve of a polar panel read back: the gain at its maximum and its -3 dB beam width, each
+// vertex being a sample of the cut (radius linear in dB, as the engine's figures interpolate).
+struct DrawnCut {
+  double peakDbi = 0;
+  std::optional<double> beamWidthDeg;
+};
+
+DrawnCut readCut(const std::vector<suite_test::SvgPath>& paths, const drawing::PolarPanel& p) {
+  // PLplot strokes a long curve as pieces, each starting where the one before ends.
+  const std::string blue = "stroke:rgb(0%,27.45098%,78.431373%)";
+  std::vector<const suite_test::SvgPath*> pieces;
+  for (const suite_test::SvgPath& path : paths)
+    if (path.style.find(blue) != std::string::npos &&
+        std::all_of(path.points.begin(), path.points.end(), [&](suite_test::Mm m) {
+          return std::hypot(m.first - p.centreXmm, m.second - p.centreYmm) < p.radiusMm + 0.1;
+        }))
+      pieces.push_back(&path);
+  auto meets = [](suite_test::Mm a, suite_test::Mm b) {
+    return std::hypot(a.first - b.first, a.second - b.second) < 1e-3;
+  };
+  auto first = std::find_if(pieces.begin(), pieces.end(), [&](const suite_test::SvgPath* a) {
+    return std::none_of(pieces.begin(), pieces.end(), [&](const suite_test::SvgPath* b) {
+      return b != a && meets(b->points.back(), a->points.front());
+    });
+  });
+  std::vector<suite_test::Mm> curve;
+  if (!pieces.empty()) {
+    const suite_test::SvgPath* at = first != pieces.end() ? *first : pieces.front();
+    curve = at->points;
+    for (size_t joined = 1; joined < pieces.size(); ++joined) {
+      auto next = std::find_if(pieces.begin(), pieces.end(), [&](const suite_test::SvgPath* b) {
+        return b != at && meets(curve.back(), b->points.front());
+      });
+      if (next == pieces.end()) break;
+      at = *next;
+      curve.insert(curve.end(), at->points.begin() + 1, at->points.end());
+    }
+  }
+  if (curve.size() < 3) {
+    ADD_FAILURE() << "no curve in the panel at " << p.centreXmm << " mm";
+    return {};
+  }
+  std::vector<double> angle, radius;
+  for (auto [x, y] : curve) {
+    angle.push_back(std::atan2(x - p.centreXmm, p.centreYmm - y) * 180 / std::numbers::pi);
+    radius.push_back(std::hypot(x - p.centreXmm, y - p.centreYmm));
+  }
+  // A whole turn ends where it began.
+  bool closed = meets(curve.front(), curve.back());
+  if (closed) {
+    angle.pop_back();
+    radius.pop_back();
+  }
+  const size_t n = radius.size();
+  const size_t top =
+      static_cast<size_t>(std::max_element(radius.begin(), radius.end()) - radius.begin());
+  const double perDb = p.radiusMm / (p.topDbi - p.centreDbi);
+  DrawnCut cut{p.centreDbi + radius[top] / perDb, std::nullopt};
+  const double level = radius[top] - 3 * perDb;
+  // The degrees from the maximum to where the curve first falls below -3 dB, one way.
+  auto side = [&](int way) -> std::optional<double> {
+    double turned = 0;
+    for (size_t at = top, k = 1; k < n; ++k) {
+      long next = static_cast<long>(top) + way * static_cast<long>(k);
+      if (!closed && (next < 0 || next >= static_cast<long>(n))) return std::nullopt;
+      size_t to = static_cast<size_t>((next % static_cast<long>(n) + static_cast<long>(n)) %
+                                      static_cast<long>(n));
+      double step = std::remainder(angle[to] - angle[at], 360);
+      if (radius[to] < level)
+        return std::abs(turned + step * (radius[at] - level) / (radius[at] - radius[to]));
+      turned += step;
+      at = to;
+    }
+    return std::nullopt;
+  };
+  if (std::optional<double> from = side(-1), to = side(1); from && to)
+    cut.beamWidthDeg = *from + *to;
+  return cut;
+}
+
+// A simulation's plot draws the very figures of the same command line's CSV: the SWR and the
+// gain at each frequency of the band and, in each polar cut, the gain at the maximum and the
+// -3 dB beam width. The Yagi's cuts are its free-space deck's own; the vee's are taken from
+// the grid of its half-space over ground. (The engine is nec2c.)
+TEST(SimulationPlot, DrawsTheFiguresOfTheSimulationsCsv) {
+  std::vector<std::string> yagi = design432;
+  yagi.insert(yagi.begin(), "quendral");
+  const std::vector<std::vector<std::string>> commands = {
+      yagi, {"orva", "--frequency", "14.2", "--height", "60"}};
+  for (const std::vector<std::string>& command : commands) {
+    SCOPED_TRACE(command.front());
+    auto ran = [&command](const std::vector<std::string>& more) {
+      std::vector<std::string> args = command;
+      args[0] = builtProgram(command.front()).string();
+      args.insert(args.end(), more.begin(), more.end());
+      return runPiped(args, "");
+    };
+    Finished csv = ran({"--simulate", "--per-frequency", "--format", "csv"});
+    Finished svg = ran({"--simulate", "--plot", "--format", "svg"});
+    ASSERT_EQ(csv.exitStatus, 0) << csv.err;
+    ASSERT_EQ(svg.exitStatus, 0) << svg.err;
+    auto c = csvColumns(csv.out, {"simulated_mhz", "swr", "gain_dbi", "e_plane_beam_width_deg",
+                                  "h_plane_beam_width_deg"});
+    const size_t rows = c[0].size(), middle = rows / 2;
+    ASSERT_EQ(rows, 7u);
+    const auto paths = suite_test::svgStrokes(svg.out);
+
+    // The polar page, then the band's below it.
+    const double peak = c[2][middle];
+    const std::vector<drawing::PatternCut> likeIt = {{"E-plane", {0, 180}, {peak, peak - 10}},
+                                                     {"H-plane", {0, 180}, {peak, peak - 10}}};
+    const std::vector<drawing::PolarPanel> polar = drawing::patternPanels(likeIt);
+    const double polarPageMm = drawing::patternPlot("", likeIt).pages.front().size.heightMm;
+    for (size_t plane = 0; plane < 2; ++plane) {
+      SCOPED_TRACE(likeIt[plane].plane);
+      // Cairo writes a point to 1/256 pt: a few thousandths of a dB on these rings.
+      DrawnCut drawn = readCut(paths, polar[plane]);
+      EXPECT_NEAR(drawn.peakDbi, peak, 0.02);
+      ASSERT_TRUE(drawn.beamWidthDeg);
+      EXPECT_NEAR(*drawn.beamWidthDeg, c[3 + plane][middle], 0.1);
+    }
+
+    std::vector<drawing::FrequencyPoint> band;
+    std::vector<std::pair<double, double>> swr, gain;
+    for (size_t i = 0; i < rows; ++i) {
+      band.push_back({c[0][i], c[1][i], c[2][i]});
+      swr.push_back({c[0][i], c[1][i]});
+      gain.push_back({c[0][i], c[2][i]});
+    }
+    std::vector<drawing::PlotPanel> panels = drawing::frequencyPanels(band, c[0][middle]);
+    for (drawing::PlotPanel& panel : panels) panel.topMm += polarPageMm;
+    EXPECT_TRUE(suite_test::drawn(paths, panels[0], swr));
+    EXPECT_TRUE(suite_test::drawn(paths, panels[1], gain));
   }
 }
 
