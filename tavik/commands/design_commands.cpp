@@ -318,6 +318,7 @@ fixed figures (csv, json), lengths in feet and in metres.
                 "--frequency 3.5:4:0.1 --format csv"};
   drawing::addCuttingSheet<D>(c, "tavik", verticalSheet,
                               "--frequency 7.1 --format pdf --paper letter --output vertical.pdf");
+  addModelling(c);
   return cli::entry("tavik", std::move(c));
 }
 

@@ -7,6 +7,7 @@
 #include "console/cli/command.hpp"
 #include "tavik/designs/log_periodic.hpp"
 #include "tavik/designs/rhombic.hpp"
+#include "tavik/designs/vertical.hpp"
 #include "tavik/designs/wire_array.hpp"
 #include "tavik/designs/wire_yagi.hpp"
 
@@ -18,5 +19,6 @@ void addModelling(console::cli::Command<WireArrayDesign>& command, WireArrayName
 void addModelling(console::cli::Command<LogPeriodicDesign>& command);
 void addModelling(console::cli::Command<WireYagiDesign>& command);
 void addModelling(console::cli::Command<RhombicDesign>& command);
+void addModelling(console::cli::Command<VerticalDesign>& command);
 
 }  // namespace tavik

@@ -203,12 +203,16 @@ TEST(NecFormat, RefusesInOneLine) {
       {"quendral", withoutModel,
        "quendral: --driven folded: is only for --format nec or --simulate\n"},
       {"tavik",
-       {"lazy-h", "--frequency", "14.2", "--format", "nec"},
-       "tavik: the W8JK or Lazy H is not modelled: its crossed phasing line, fed at its middle, "
-       "needs a transmission-line model"},
+       {"bobtail", "--frequency", "14.2", "--format", "nec", "--ground", "average"},
+       "tavik: the bobtail curtain is fed against the ground itself, which NEC-2 can join a wire "
+       "to only when it is perfect: give --ground perfect\n"},
       {"tavik",
-       {"vertical", "--frequency", "14.2", "--format", "nec"},
-       "tavik: --format nec: is not report, csv, json, pdf, svg or png\n"},
+       {"vertical", "--frequency", "14.2", "--simulate", "--ground", "free"},
+       "tavik: the linear-loaded vertical works against the ground and has no model in free "
+       "space: choose a ground\n"},
+      {"tavik",
+       {"short-yagi", "--format", "nec"},
+       "tavik: --format nec: is not report, csv or json\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.program + " " + c.args.front());
