@@ -184,9 +184,8 @@ std::chrono::milliseconds engineWait() {
 std::vector<drawing::PatternCut> cutsOf(const nec::Deck& deck, const nec::FrequencyOutput& f,
                                         const nec::FrequencyFigures& row) {
   std::vector<nec::Cut> measured = nec::cutsOf(deck, f, row.thetaMax, row.phiMax);
-  std::stable_partition(measured.begin(), measured.end(), [](const nec::Cut& cut) {
-    return cut.plane == nec::PatternRole::EPlane;
-  });
+  std::stable_partition(measured.begin(), measured.end(),
+                        [](const nec::Cut& cut) { return cut.plane == nec::PatternRole::EPlane; });
   std::vector<drawing::PatternCut> cuts;
   for (const nec::Cut& cut : measured) {
     std::vector<std::pair<double, double>> points;
