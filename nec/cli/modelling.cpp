@@ -459,6 +459,8 @@ int simulate(std::span<const Prepared> designs, const RunSettings& settings,
   decks.reserve(designs.size());
   for (const Prepared& p : designs) decks.push_back(p.deck);
   std::vector<nec::RunResult> results;
+  struct sigaction brokenPipe {};
+  ::sigaction(SIGPIPE, nullptr, &brokenPipe);
   {
     signals::install(false);
     Progress progress(designs.size());
@@ -471,6 +473,9 @@ int simulate(std::span<const Prepared> designs, const RunSettings& settings,
     results = nec::runDecks(engine, decks, options);
   }
   signals::uninstall();
+  // The figures then end the program at a pipe closed before them, as every command's
+  // output does.
+  ::sigaction(SIGPIPE, &brokenPipe, nullptr);
   // Every engine has ended and its folder is gone: the program ends by the signal.
   if (int signal = signals::terminating()) endBySignal(signal);
 
@@ -492,9 +497,15 @@ int simulate(std::span<const Prepared> designs, const RunSettings& settings,
       return engineFailed;
     }
     drawing::Document document = drawing::patternPlot(title, cuts);
-    if (points.size() > 1 && !drawing::frequencyFault(points)) {
-      drawing::Document band = drawing::frequencyPlot(title, points, middle.mhz);
-      document.pages.insert(document.pages.end(), band.pages.begin(), band.pages.end());
+    // A band of one frequency has no page of its own; one whose SWR is infinite (the feed
+    // reflecting all, against an absurd --z0) is said to be left out.
+    if (points.size() > 1) {
+      if (std::optional<std::string> fault = drawing::frequencyFault(points)) {
+        say(program + ": " + p.label + ": the band is not drawn: " + *fault + "\n");
+      } else {
+        drawing::Document band = drawing::frequencyPlot(title, points, middle.mhz);
+        document.pages.insert(document.pages.end(), band.pages.begin(), band.pages.end());
+      }
     }
     drawing::emitDocument(document, *settings.plot, emit);
     return 0;

@@ -1,7 +1,8 @@
 // The pictures as the command lines write them: the Yagi's template is the library's for the
 // same design, on the paper asked for; a sweep's plot draws the very figures of the sweep's
-// CSV; a PDF is never written onto a terminal; the cutting sheets are SVG that parses; and
-// what cannot be drawn is refused in one line.
+// CSV, and a simulation's plot those of the simulation's; a PDF is never written onto a
+// terminal; the cutting sheets are SVG that parses; and what cannot be drawn is refused in one
+// line.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -434,6 +435,42 @@ TEST(PictureCommands, RefuseWhatTheyCannotDraw) {
       {"tavik",
        {"short-yagi", "--format", "pdf"},
        "tavik: --format pdf: is not report, csv or json\n"},
+      // --plot of a simulation, on the commands whose only plot it is.
+      {"orva",
+       {"--frequency", "7.1", "--height", "30", "--plot", "--format", "svg"},
+       "orva: --plot: plots a simulation: give --simulate\n"},
+      {"tavik",
+       {"zepp", "--frequency", "14.2", "--plot"},
+       "tavik: --plot: plots a simulation: give --simulate and --format svg, png or pdf\n"},
+      {"orva",
+       {"--frequency", "7.1", "--height", "30", "--simulate", "--plot", "--format", "json"},
+       "orva: --plot: is drawn as svg, png or pdf: give --format svg, png or pdf\n"},
+      {"tavik",
+       {"rhombic", "--frequency", "14:14.2:0.1", "--wave-angle", "20", "--simulate", "--plot",
+        "--format", "png"},
+       "tavik: --plot: with --simulate draws one design: give one, not a sweep\n"},
+      {"quendral", with(design432, {"--plot", "--format", "nec"}),
+       "quendral: --plot: is drawn as svg, png or pdf: give --format svg, png or pdf\n"},
+      // The paper and the elements' templates are for what is drawn on paper alone.
+      {"quendral", with(design432, {"--paper", "letter"}),
+       "quendral: --paper letter: is only for the drilling template (pdf, svg, png)\n"},
+      {"quendral", with(frequencies, {"--plot", "--format", "pdf", "--paper", "a4"}),
+       "quendral: --paper a4: is only for the drilling template (pdf, svg, png)\n"},
+      {"quendral", with(design432, {"--simulate", "--plot", "--format", "svg", "--paper", "a4"}),
+       "quendral: --paper a4: is only for the drilling template (pdf, svg, png)\n"},
+      {"quendral", with(design432, {"--format", "nec", "--element-templates"}),
+       "quendral: --element-templates: is only for the drilling template (pdf, svg, png)\n"},
+      {"quendral", with(design432, {"--simulate", "--element-templates"}),
+       "quendral: --element-templates: is only for the drilling template (pdf, svg, png)\n"},
+      {"orva",
+       {"--frequency", "7.1", "--height", "30", "--format", "csv", "--paper", "a4"},
+       "orva: --paper a4: is only for the cutting sheet (pdf, svg, png)\n"},
+      {"tavik",
+       {"wire-yagi", "--frequency", "14.2", "--simulate", "--format", "json", "--paper", "letter"},
+       "tavik: --paper letter: is only for the cutting sheet (pdf, svg, png)\n"},
+      {"tavik",
+       {"vertical", "--frequency", "7.1", "--format", "nec", "--paper", "letter"},
+       "tavik: --paper letter: is only for the cutting sheet (pdf, svg, png)\n"},
   };
   suite_test::TempDir dir;
   for (const Case& c : cases) {

@@ -514,6 +514,20 @@ TEST(Simulate, APlotOfOneDesign) {
   }
 }
 
+// Once the engines have run, what the simulation writes into a pipe whose reader has gone
+// ends the program by SIGPIPE, with nothing on standard error, as every command's output does.
+TEST(Simulate, EndsAtAClosedPipeAsEveryCommandDoes) {
+  nec2c();
+  std::string command = shellQuote(builtProgram("quendral").string());
+  for (const std::string& arg : yagi432) command += " " + arg;
+  // A plot is larger than a pipe holds.
+  std::string script = command + " --simulate --plot --format svg | head -c 100 >/dev/null; " +
+                       "echo \"${PIPESTATUS[0]}\"";
+  Finished result = runPiped({"bash", "-c", script}, "");
+  EXPECT_EQ(result.out, "141\n");
+  EXPECT_EQ(result.err, "");
+}
+
 // The report is a table a design with a row a frequency; CSV's rows a frequency are JSON's.
 TEST(Simulate, TheFormatsGiveTheSameFigures) {
   nec2c();
