@@ -47,3 +47,6 @@ TEST_PACKAGES=(libgtest-dev tmux locales groff-base dpkg-dev file lintian clang-
   poppler-utils chromium libxml2-utils nec2c)
 FUZZ_PACKAGES=(clang libclang-rt-dev)
 BENCH_PACKAGES=(valgrind nec2c)  # the output benchmark counts instructions under callgrind
+# The README's polar plot is nec2c's simulation; poppler-utils makes the template's first
+# page a picture.
+PICTURES_PACKAGES=(nec2c poppler-utils)
