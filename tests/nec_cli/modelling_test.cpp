@@ -2,6 +2,8 @@
 // (and refuses what cannot be modelled), --simulate gives what nec2c prints for the same deck,
 // a sweep's rows come back in its order, and every way an engine can fail is one line, with
 // no engine left running and no temporary folder left behind.
+#include "nec/cli/modelling.hpp"
+
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -14,11 +16,14 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
+#include "console/cli/options.hpp"
 #include "nec/deck.hpp"
 #include "nec/engine.hpp"
 #include "orva/vee_nec.hpp"
@@ -526,6 +531,62 @@ TEST(Simulate, EndsAtAClosedPipeAsEveryCommandDoes) {
   Finished result = runPiped({"bash", "-c", script}, "");
   EXPECT_EQ(result.out, "141\n");
   EXPECT_EQ(result.err, "");
+}
+
+// A command that draws nothing of its own still plots its simulation: the modelling gives it
+// --plot and the formats to draw it in, which are refused without it. The command here is a
+// half-wave dipole in free space.
+TEST(Simulate, ACommandWithoutPicturesGetsTheFormatsOfThePlot) {
+  nec2c();
+  struct Dipole {
+    double mhz;
+  };
+  namespace cli = console::cli;
+  cli::Command<Dipole> c;
+  c.summary = "a dipole";
+  c.about = "A dipole.\n";
+  c.options = {{.name = "frequency", .value = "MHZ", .help = "the frequency"}};
+  c.design = [](const cli::Given& g) -> std::variant<Dipole, cli::Refusal> {
+    return Dipole{g.number("frequency")};
+  };
+  c.report = [](const cli::Given&, const Dipole&, const console::Emit& emit) { emit("dipole\n"); };
+  c.rows = cli::designRow<Dipole>(
+      {{"frequency_mhz", "the frequency",
+        [](const cli::Given&, const Dipole& d) { return cli::Value(d.mhz); }, true}});
+  nec_cli::Modelling<Dipole> m;
+  m.program = "dipole";
+  m.deck = [](const cli::Given&, const Dipole& d, const nec_cli::Band& band,
+              const std::string&) -> std::variant<nec::Deck, cli::Refusal> {
+    nec::Deck deck;
+    double half = nec::speedOfLight / d.mhz / 4 * 0.95;
+    deck.wires = {{1, 21, {0, -half, 0}, {0, half, 0}, 0.001}};
+    deck.feed = {1, 11};
+    deck.frequencies = nec::frequencyBand(d.mhz, band.spanPercent, band.stepsEachSide);
+    deck.patterns = nec::patternsFor(nec::Ground::Free, nec::Polarization::Horizontal);
+    return deck;
+  };
+  m.feedOhms = [](const cli::Given&) { return 73.0; };
+  nec_cli::addModelling(c, std::move(m));
+  cli::Program program{.name = "dipole", .about = "A dipole.\n"};
+  program.commands.push_back(cli::entry("dipole", std::move(c)));
+
+  auto run = [&program](std::vector<const char*> args) {
+    args.insert(args.begin(), {"dipole", "--frequency", "14.2"});
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    std::optional<int> status =
+        cli::runCommandLine(static_cast<int>(args.size()), args.data(), program);
+    std::string out = testing::internal::GetCapturedStdout();
+    return std::make_tuple(status, out, testing::internal::GetCapturedStderr());
+  };
+  auto [drawn, svg, said] = run({"--simulate", "--steps", "1", "--plot", "--format", "svg"});
+  EXPECT_EQ(drawn, 0) << said;
+  EXPECT_TRUE(svg.starts_with("<?xml")) << svg.substr(0, 100);
+  EXPECT_NE(svg.find("<title>NEC-2: dipole</title>"), std::string::npos);
+  auto [refused, nothing, line] = run({"--format", "svg"});
+  EXPECT_EQ(refused, 2);
+  EXPECT_EQ(nothing, "");
+  EXPECT_EQ(line, "dipole: --format svg: draws a simulation: give --simulate --plot\n");
 }
 
 // The report is a table a design with a row a frequency; CSV's rows a frequency are JSON's.
