@@ -239,6 +239,20 @@ std::variant<nec::Deck, WireArrayNecRefusal> wireArrayDeck(const WireArrayDesign
     return WireArrayNecRefusal{"the " + std::string(model.name) +
                                " is fed against the ground itself, which NEC-2 can join a wire "
                                "to only when it is perfect: give --ground perfect"};
+  // Wires side by side a spacing apart must not touch.
+  auto touching = [&](std::string_view what,
+                      double spacingMm) -> std::optional<WireArrayNecRefusal> {
+    if (spacingMm > options.wireDiameterMm) return std::nullopt;
+    return WireArrayNecRefusal{std::string(what) + ", " + nec::printed("%g", spacingMm) +
+                               " mm apart, would touch with a wire of " +
+                               nec::printed("%g", options.wireDiameterMm) +
+                               " mm: give them more room or a thinner wire"};
+  };
+  if (takesStubSpacing(d.array))
+    if (auto refused = touching("the phasing stubs' wires", options.stubSpacingMm)) return *refused;
+  if (takesLimbSpacing(d.array))
+    if (auto refused = touching("the folded dipoles' limbs", options.limbSpacingMm))
+      return *refused;
   double wavelength = nec::speedOfLight / d.frequency;
   double radius = options.wireDiameterMm / 2000;
   double h = options.ground == nec::Ground::Free ? 0 : options.heightWavelengths * wavelength;

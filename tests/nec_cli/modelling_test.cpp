@@ -221,6 +221,21 @@ TEST(NecFormat, RefusesInOneLine) {
        {"rhombic", "--frequency", "14.2", "--wave-angle", "0.001", "--format", "nec"},
        "tavik: --frequency 14.2 --wave-angle 0.001: the model would have 4000000006 segments, "
        "more than the 20000 a NEC-2 engine can solve in a desktop's memory\n"},
+      // Wires side by side that would touch.
+      {"quendral",
+       {"yagi", "--frequency", "2304", "--elements", "10", "--element-diameter", "6",
+        "--boom-diameter", "6", "--mounting", "not-insulated", "--driven", "folded",
+        "--limb-spacing", "0.02", "--format", "nec"},
+       "quendral: --limb-spacing 0.02: puts the limbs 2.60 mm apart centre to centre, and "
+       "elements of 6 mm would touch: give a wider spacing\n"},
+      {"tavik",
+       {"zl-special", "--frequency", "14.2", "--wire-diameter", "12", "--format", "nec"},
+       "tavik: the folded dipoles' limbs, 12 mm apart, would touch with a wire of 12 mm: give "
+       "them more room or a thinner wire\n"},
+      {"tavik",
+       {"vertical", "--frequency", "14.2", "--wire-diameter", "80", "--simulate"},
+       "tavik: the hairpin's legs, 75 mm apart, would touch with a wire of 80 mm: give a "
+       "thinner wire\n"},
       {"tavik",
        {"short-yagi", "--format", "nec"},
        "tavik: --format nec: is not report, csv or json\n"},
