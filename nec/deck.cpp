@@ -1,5 +1,6 @@
 #include "nec/deck.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -99,7 +100,7 @@ std::vector<PatternRequest> patternsFor(Ground ground, Polarization polarization
 }
 
 int segmentsFor(double length, double radius, double wavelength) {
-  double wanted = std::ceil(length * 40 / wavelength);
+  double wanted = std::min(std::ceil(length * 40 / wavelength), 1e9);
   int segments = wanted < 1 ? 1 : static_cast<int>(wanted);
   if (segments % 2 == 0) ++segments;
   double most = std::floor(length / (4 * radius));
@@ -108,6 +109,12 @@ int segmentsFor(double length, double radius, double wavelength) {
     if (segments % 2 == 0) --segments;
   }
   return segments;
+}
+
+long long segmentCount(const Deck& deck) {
+  long long count = 0;
+  for (const Wire& w : deck.wires) count += w.segments;
+  return count;
 }
 
 bool needsExtendedKernel(const Deck& deck) {

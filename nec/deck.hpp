@@ -126,7 +126,11 @@ struct Deck {
 // The segments of a wire: about 20 per half wave (the length over a fortieth of a wavelength,
 // rounded up), made odd so that a centre segment exists for the feed, and never so many that
 // a segment is shorter than four radii (then the most that are not, made odd; at least 1).
+// (A wire of more than a billion wavelengths gets a billion: such a deck is refused anyway.)
 int segmentsFor(double length, double radius, double wavelength);
+
+// Every wire's segments together.
+long long segmentCount(const Deck& deck);
 
 // NEC-2's thin-wire kernel is accurate for segments of at least 8 radii; the extended kernel
 // (EK) down to about 2. A deck gets EK when any of its wires has shorter segments.

@@ -313,6 +313,19 @@ nec::Ground groundOf(const cli::Given& given) {
   return nec::groundNamed(given.choiceName("ground")).value_or(nec::Ground::Average);
 }
 
+std::optional<std::string> tooManySegments(const nec::Deck& deck, bool simulating) {
+  long long count = nec::segmentCount(deck);
+  if (count > mostDeckSegments)
+    return "the model would have " + std::to_string(count) + " segments, more than the " +
+           std::to_string(mostDeckSegments) + " a NEC-2 engine can solve in a desktop's memory";
+  if (simulating && count > mostSimulatedSegments)
+    return "the model has " + std::to_string(count) + " segments, more than the " +
+           std::to_string(mostSimulatedSegments) +
+           " --simulate runs (NEC-2's time grows as the cube of them): --format nec writes its "
+           "deck";
+  return std::nullopt;
+}
+
 bool hasOption(const std::vector<cli::Option>& options, std::string_view name) {
   for (const cli::Option& o : options)
     if (o.name == name) return true;

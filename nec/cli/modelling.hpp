@@ -77,6 +77,15 @@ cli::Column<D> groundColumn() {
           true};
 }
 
+// NEC-2 solves a matrix of a complex number for each pair of segments: its memory grows as the
+// square of their count and its time as the cube. A deck is made of at most mostDeckSegments
+// (6.4 GB of matrix), a simulation here of at most mostSimulatedSegments (some 10 s a frequency
+// on a desktop over a real ground, within the engine's wait at every frequency of a band).
+inline constexpr long long mostDeckSegments = 20'000;
+inline constexpr long long mostSimulatedSegments = 2'000;
+// Why a deck is too large to be made or simulated, or none.
+std::optional<std::string> tooManySegments(const nec::Deck& deck, bool simulating);
+
 // Whether one of `options` is named `name`.
 bool hasOption(const std::vector<cli::Option>& options, std::string_view name);
 
@@ -204,7 +213,13 @@ void addModelling(cli::Command<D>& c, Modelling<D> m) {
                                  bool simulating) -> std::variant<nec::Deck, cli::Refusal> {
     std::string line = commandLineOf(shared->m.program, shared->options, g,
                                      simulating ? "--simulate" : "--format nec");
-    return shared->m.deck(g, d, bandOf(g, simulating), line);
+    auto deck = shared->m.deck(g, d, bandOf(g, simulating), line);
+    if (const nec::Deck* made = std::get_if<nec::Deck>(&deck))
+      if (std::optional<std::string> tooMany = tooManySegments(*made, simulating)) {
+        std::string swept = sweptOf(shared->options, g);
+        return cli::Refusal{"", (swept.empty() ? "" : swept + ": ") + *tooMany};
+      }
+    return deck;
   };
 
   c.formats.push_back(

@@ -67,6 +67,14 @@ void addModelling(cli::Command<RunValues>& command) {
               const std::string& line) -> std::variant<nec::Deck, cli::Refusal> {
     if (g.has("limb-spacing") && drivenOf(g) != DrivenElement::Folded)
       return cli::Refusal{"limb-spacing", "is only for --driven folded"};
+    if (drivenOf(g) == DrivenElement::Folded) {
+      double spacingMm = limbSpacingOf(g) * nec::speedOfLight * 1000 / run.design.frequency;
+      if (spacingMm <= run.design.elementDiameterMm)
+        return cli::Refusal{"limb-spacing", "puts the limbs " + nec::printed("%.2f", spacingMm) +
+                                                " mm apart centre to centre, and elements of " +
+                                                nec::printed("%g", run.design.elementDiameterMm) +
+                                                " mm would touch: give a wider spacing"};
+    }
     YagiNecOptions options;
     options.driven = drivenOf(g);
     options.foldedSpacingWavelengths = limbSpacingOf(g);

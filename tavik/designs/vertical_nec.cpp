@@ -11,6 +11,10 @@ std::variant<nec::Deck, VerticalNecRefusal> verticalDeck(const VerticalDesign& d
     return VerticalNecRefusal{
         "the linear-loaded vertical works against the ground and has no model in free "
         "space: choose a ground"};
+  if (options.wireDiameterMm >= hairpinSpacingMetres * 1000)
+    return VerticalNecRefusal{"the hairpin's legs, 75 mm apart, would touch with a wire of " +
+                              nec::printed("%g", options.wireDiameterMm) +
+                              " mm: give a thinner wire"};
   double wavelength = nec::speedOfLight / d.frequency;
   double radius = options.wireDiameterMm / 2000, s = hairpinSpacingMetres;
   double a = d.a.feet * metresPerFoot, b = d.b.feet * metresPerFoot, c = d.c.feet * metresPerFoot;

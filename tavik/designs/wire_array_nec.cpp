@@ -98,8 +98,9 @@ Built build(const Geometry& g, Wires& wires) {
         b.lines.push_back({b.fed, 1, tag, centreOf(wires, tag), lineOhms, spacing / 2, tag == far});
       b.heightOf = "the dipoles";
       b.comments.push_back(
-          "The dipoles side by side, B apart across the beam (the array "
-          "horizontal); fed halfway between them.");
+          "The dipoles side by side, B apart across the beam (the array horizontal); fed "
+          "halfway between them, from a source wire of 1/100 wavelength (tag " +
+          std::to_string(b.fed) + ") that the lines start from.");
       b.comments.push_back(
           lineComment("Phasing line, B / 2 to each dipole, crossed to tag " + std::to_string(far)));
       break;
@@ -188,8 +189,9 @@ Built build(const Geometry& g, Wires& wires) {
             {b.fed, 1, tag, centreOf(wires, tag), lineOhms, across + spacing / 2, false});
       b.heightOf = "the lower dipoles";
       b.comments.push_back(
-          "Dipoles 63.5 mm (2.5 in) apart end to end in a row; fed in the middle, "
-          "all four in phase.");
+          "Dipoles 63.5 mm (2.5 in) apart end to end in a row; fed in the middle, all four "
+          "in phase, from a source wire of 1/100 wavelength (tag " +
+          std::to_string(b.fed) + ") that the lines start from.");
       b.comments.push_back(lineComment(
           "Phasing lines, " + nec::printed("%.3f", across + spacing / 2) + " m to each dipole"));
       break;
@@ -239,6 +241,20 @@ std::variant<nec::Deck, WireArrayNecRefusal> wireArrayDeck(const WireArrayDesign
     return WireArrayNecRefusal{"the " + std::string(model.name) +
                                " is fed against the ground itself, which NEC-2 can join a wire "
                                "to only when it is perfect: give --ground perfect"};
+  // Wires side by side a spacing apart must not touch.
+  auto touching = [&](std::string_view what,
+                      double spacingMm) -> std::optional<WireArrayNecRefusal> {
+    if (spacingMm > options.wireDiameterMm) return std::nullopt;
+    return WireArrayNecRefusal{std::string(what) + ", " + nec::printed("%g", spacingMm) +
+                               " mm apart, would touch with a wire of " +
+                               nec::printed("%g", options.wireDiameterMm) +
+                               " mm: give them more room or a thinner wire"};
+  };
+  if (takesStubSpacing(d.array))
+    if (auto refused = touching("the phasing stubs' wires", options.stubSpacingMm)) return *refused;
+  if (takesLimbSpacing(d.array))
+    if (auto refused = touching("the folded dipoles' limbs", options.limbSpacingMm))
+      return *refused;
   double wavelength = nec::speedOfLight / d.frequency;
   double radius = options.wireDiameterMm / 2000;
   double h = options.ground == nec::Ground::Free ? 0 : options.heightWavelengths * wavelength;

@@ -215,6 +215,32 @@ TEST(NecFormat, RefusesInOneLine) {
        {"vertical", "--frequency", "14.2", "--simulate", "--ground", "free"},
        "tavik: the linear-loaded vertical works against the ground and has no model in free "
        "space: choose a ground\n"},
+      // A rhombic for a low wave angle has long legs: NEC-2's work grows as the cube of the
+      // segments, and a wire of a billion wavelengths does not wrap its count round.
+      {"tavik",
+       {"rhombic", "--frequency", "14.2", "--wave-angle", "9", "--simulate"},
+       "tavik: --frequency 14.2 --wave-angle 9: the model has 3278 segments, more than the 2000 "
+       "--simulate runs (NEC-2's time grows as the cube of them): --format nec writes its "
+       "deck\n"},
+      {"tavik",
+       {"rhombic", "--frequency", "14.2", "--wave-angle", "0.001", "--format", "nec"},
+       "tavik: --frequency 14.2 --wave-angle 0.001: the model would have 4000000006 segments, "
+       "more than the 20000 a NEC-2 engine can solve in a desktop's memory\n"},
+      // Wires side by side that would touch.
+      {"quendral",
+       {"yagi", "--frequency", "2304", "--elements", "10", "--element-diameter", "6",
+        "--boom-diameter", "6", "--mounting", "not-insulated", "--driven", "folded",
+        "--limb-spacing", "0.02", "--format", "nec"},
+       "quendral: --limb-spacing 0.02: puts the limbs 2.60 mm apart centre to centre, and "
+       "elements of 6 mm would touch: give a wider spacing\n"},
+      {"tavik",
+       {"zl-special", "--frequency", "14.2", "--wire-diameter", "12", "--format", "nec"},
+       "tavik: the folded dipoles' limbs, 12 mm apart, would touch with a wire of 12 mm: give "
+       "them more room or a thinner wire\n"},
+      {"tavik",
+       {"vertical", "--frequency", "14.2", "--wire-diameter", "80", "--simulate"},
+       "tavik: the hairpin's legs, 75 mm apart, would touch with a wire of 80 mm: give a "
+       "thinner wire\n"},
       {"tavik",
        {"short-yagi", "--format", "nec"},
        "tavik: --format nec: is not report, csv or json\n"},
