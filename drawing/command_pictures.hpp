@@ -83,8 +83,10 @@ void addCuttingSheet(cli::Command<D>& command, std::string_view program,
     return cuttingSheet(sheet(design), paperOf(given));
   };
   for (cli::DesignFormat<D>& format : pictureFormats<D>(
-           "the cutting sheet: the wires to cut and a drawing to scale, as PDF",
-           "the cutting sheet as SVG, measured in mm", "the cutting sheet as a PNG picture", draw))
+           "the cutting sheet: the wires to cut and a drawing to scale, as PDF (with --simulate "
+           "--plot, the plot of the simulation)",
+           "the cutting sheet (or the plot) as SVG, measured in mm",
+           "the cutting sheet (or the plot) as a PNG picture", draw))
     command.formats.push_back(std::move(format));
   runFirst<D>(command,
               [program](std::span<const cli::Given> designs, bool sweep, const console::Emit&) {
