@@ -3,7 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -111,44 +111,64 @@ struct Job {
   }
 };
 
-class Spawn {
- public:
-  Spawn() {
-    posix_spawn_file_actions_init(&actions_);
-    posix_spawnattr_init(&attributes_);
+// The engine in `folder`, in a process group of its own, reading nothing, its chatter in the
+// log; every signal at its default and none blocked, whatever this program does with them; and
+// killed by the kernel should this program end without ending it (killed by SIGKILL), so that
+// no engine outlives its run. Gives the errno of a failed start, 0 once the engine runs.
+int startEngine(const fs::path& program, const fs::path& folder, pid_t& pid) {
+  std::string path = program.string();
+  std::string input = std::string("-i") + deckFile, output = std::string("-o") + outputFile;
+  char* argv[] = {path.data(), input.data(), output.data(), nullptr};
+  int report[2];  // the child's errno, should it not reach the engine; closed by exec
+  if (::pipe2(report, O_CLOEXEC) != 0) return errno;
+  pid_t parent = ::getpid();
+  // Signals wait until the child has put its handlers back to their defaults.
+  sigset_t all, before;
+  sigfillset(&all);
+  ::pthread_sigmask(SIG_SETMASK, &all, &before);
+  pid = ::fork();
+  int forkError = errno;
+  if (pid != 0) ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
+  if (pid < 0) {
+    int error = forkError;
+    ::close(report[0]);
+    ::close(report[1]);
+    return error;
   }
-  ~Spawn() {
-    posix_spawn_file_actions_destroy(&actions_);
-    posix_spawnattr_destroy(&attributes_);
-  }
-  Spawn(const Spawn&) = delete;
-  Spawn& operator=(const Spawn&) = delete;
-
-  // The engine in `folder`, reading nothing, its chatter in the log; every signal at its
-  // default and none blocked, whatever this program does with them.
-  int start(const fs::path& program, const fs::path& folder, pid_t& pid) {
-    posix_spawn_file_actions_addchdir_np(&actions_, folder.c_str());
-    posix_spawn_file_actions_addopen(&actions_, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions_, 1, logFile, O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_adddup2(&actions_, 1, 2);
-    sigset_t all, none;
-    sigfillset(&all);
+  if (pid == 0) {
+    // Only calls that are safe after fork from here to exec.
+    auto fail = [&](int error) {
+      (void)!::write(report[1], &error, sizeof error);
+      ::_exit(127);
+    };
+    ::setpgid(0, 0);
+    if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || ::getppid() != parent) ::_exit(127);
+    struct sigaction byDefault {};
+    byDefault.sa_handler = SIG_DFL;
+    for (int signal = 1; signal < NSIG; ++signal) ::sigaction(signal, &byDefault, nullptr);
+    sigset_t none;
     sigemptyset(&none);
-    posix_spawnattr_setsigdefault(&attributes_, &all);
-    posix_spawnattr_setsigmask(&attributes_, &none);
-    posix_spawnattr_setpgroup(&attributes_, 0);
-    posix_spawnattr_setflags(
-        &attributes_, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETPGROUP);
-    std::string path = program.string();
-    std::string input = std::string("-i") + deckFile, output = std::string("-o") + outputFile;
-    char* argv[] = {path.data(), input.data(), output.data(), nullptr};
-    return posix_spawn(&pid, path.c_str(), &actions_, &attributes_, argv, environ);
+    ::sigprocmask(SIG_SETMASK, &none, nullptr);
+    if (::chdir(folder.c_str()) != 0) fail(errno);
+    int in = ::open("/dev/null", O_RDONLY);
+    int log = ::open(logFile, O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (in < 0 || log < 0) fail(errno);
+    if (::dup2(in, 0) < 0 || ::dup2(log, 1) < 0 || ::dup2(log, 2) < 0) fail(errno);
+    ::execve(path.c_str(), argv, environ);
+    fail(errno);
   }
-
- private:
-  posix_spawn_file_actions_t actions_;
-  posix_spawnattr_t attributes_;
-};
+  ::close(report[1]);
+  int error = 0;
+  ssize_t got;
+  while ((got = ::read(report[0], &error, sizeof error)) < 0 && errno == EINTR) {
+  }
+  ::close(report[0]);
+  if (got <= 0) return 0;  // the engine runs: exec closed the pipe
+  while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+  }
+  pid = -1;
+  return error;
+}
 
 std::variant<Job, Fault> startJob(const Engine& engine, const Deck& deck, std::size_t index,
                                   const RunOptions& options) {
@@ -170,7 +190,7 @@ std::variant<Job, Fault> startJob(const Engine& engine, const Deck& deck, std::s
       return fault(Fault::Kind::System, "cannot write the deck in " + job.folder.string());
   }
   pid_t pid = -1;
-  if (int error = Spawn().start(engine.program, job.folder, pid)) {
+  if (int error = startEngine(engine.program, job.folder, pid)) {
     bool missing = error == ENOENT || error == EACCES || error == ENOEXEC || error == ENOTDIR;
     return fault(missing ? Fault::Kind::EngineMissing : Fault::Kind::System,
                  engine.program.string() + ": " + errorText(error));

@@ -489,6 +489,37 @@ TEST(Simulate, CtrlCOrSigtermEndsEveryEngineAndLeavesNoFolder) {
   }
 }
 
+// SIGKILL cannot be caught: the kernel ends the engines with the program, and none runs on.
+TEST(Simulate, AKilledProgramTakesItsEnginesWithIt) {
+  TempDir dir, temporary;
+  std::string pids = (dir / "pids").string();
+  std::string fake = fakeEngine(dir, "slow", "echo $$ >> " + pids + "\nexec sleep 30");
+  std::string program = builtProgram("orva").string();
+  std::vector<std::string> args = {program,      "--frequency", "7:7.2:0.1", "--height",     "30",
+                                   "--simulate", "--jobs",      "3",         "--nec-engine", fake};
+  pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    ::setenv("TMPDIR", temporary.path().c_str(), 1);
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    ::execv(program.c_str(), argv.data());
+    ::_exit(127);
+  }
+  auto started = [&] {
+    std::string text = dir.read("pids").value_or("");
+    return std::count(text.begin(), text.end(), '\n') == 3;
+  };
+  ASSERT_TRUE(waitUntil(started));
+  ::kill(pid, SIGKILL);
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  std::istringstream lines(dir.read("pids").value_or(""));
+  for (pid_t engine; lines >> engine;)
+    EXPECT_TRUE(waitUntil([engine] { return !running(engine); })) << engine;
+}
+
 // On a terminal, standard error shows how many designs are done, and is cleared at the end.
 TEST(Simulate, AProgressBarOnATerminalOnly) {
   std::string engine = nec2c();
