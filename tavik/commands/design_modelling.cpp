@@ -72,6 +72,14 @@ std::vector<cli::Column<D>> inputsOf(double wireByDefault, bool height) {
   return columns;
 }
 
+// A model's own refusal as the command's line.
+template <class Refused>
+std::variant<nec::Deck, cli::Refusal> refusedAsTheCommand(std::variant<nec::Deck, Refused> deck) {
+  if (const Refused* refused = std::get_if<Refused>(&deck))
+    return cli::Refusal{"", refused->reason};
+  return std::get<nec::Deck>(std::move(deck));
+}
+
 // An array fed against the ground is over the perfect ground unless another is asked.
 nec::Ground groundOf(const Given& g, WireArrayName array) {
   return takesHeight(array) || g.has("ground") ? nec_cli::groundOf(g) : nec::Ground::Perfect;
@@ -172,10 +180,7 @@ void addModelling(cli::Command<WireArrayDesign>& command, WireArrayName array,
     options.spanPercent = band.spanPercent;
     options.stepsEachSide = band.stepsEachSide;
     options.command = line;
-    auto deck = wireArrayDeck(d, options);
-    if (const WireArrayNecRefusal* refused = std::get_if<WireArrayNecRefusal>(&deck))
-      return cli::Refusal{"", refused->reason};
-    return std::get<nec::Deck>(std::move(deck));
+    return refusedAsTheCommand(wireArrayDeck(d, options));
   };
   m.feedOhms = [](const Given&) { return 50.0; };
   nec_cli::addModelling(command, std::move(m));
@@ -277,10 +282,7 @@ void addModelling(cli::Command<VerticalDesign>& command) {
     options.spanPercent = band.spanPercent;
     options.stepsEachSide = band.stepsEachSide;
     options.command = line;
-    auto deck = verticalDeck(d, options);
-    if (const VerticalNecRefusal* refused = std::get_if<VerticalNecRefusal>(&deck))
-      return cli::Refusal{"", refused->reason};
-    return std::get<nec::Deck>(std::move(deck));
+    return refusedAsTheCommand(verticalDeck(d, options));
   };
   m.feedOhms = [](const Given&) { return 50.0; };
   nec_cli::addModelling(command, std::move(m));
