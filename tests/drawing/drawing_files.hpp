@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "drawing/page.hpp"
@@ -144,34 +147,48 @@ struct SvgPath {
   std::vector<std::pair<double, double>> points;
 };
 
+// The value of `name="..."` in a tag's text, or empty. (Read by hand: std::regex recurses
+// once a character on a path of thousands of points, and overflows the stack.)
+inline std::string svgAttribute(std::string_view tag, std::string_view name) {
+  std::string key = " " + std::string(name) + "=\"";
+  size_t at = tag.find(key);
+  if (at == std::string_view::npos) return "";
+  size_t from = at + key.size(), to = tag.find('"', from);
+  return std::string(tag.substr(from, to == std::string_view::npos ? to : to - from));
+}
+
+// Every number in a path's data or a transform, in order.
+inline std::vector<double> svgNumbers(const std::string& text) {
+  std::vector<double> values;
+  const char* p = text.c_str();
+  while (*p) {
+    if (std::isdigit(static_cast<unsigned char>(*p)) || *p == '-' || *p == '.') {
+      char* end = nullptr;
+      double value = std::strtod(p, &end);
+      if (end != p) {
+        values.push_back(value);
+        p = end;
+        continue;
+      }
+    }
+    ++p;
+  }
+  return values;
+}
+
 inline std::vector<SvgPath> svgStrokes(const std::string& svg) {
   std::vector<SvgPath> paths;
-  static const std::regex pathTag("<path ([^>]*)/>");
-  static const std::regex attribute("(\\w[\\w-]*)=\"([^\"]*)\"");
-  static const std::regex number("-?[0-9.]+(e-?[0-9]+)?");
-  for (auto tag = std::sregex_iterator(svg.begin(), svg.end(), pathTag);
-       tag != std::sregex_iterator(); ++tag) {
-    std::string attributes = (*tag)[1];
-    std::string style, d, transform;
-    for (auto a = std::sregex_iterator(attributes.begin(), attributes.end(), attribute);
-         a != std::sregex_iterator(); ++a) {
-      if ((*a)[1] == "style") style = (*a)[2];
-      if ((*a)[1] == "d") d = (*a)[2];
-      if ((*a)[1] == "transform") transform = (*a)[2];
-    }
+  for (size_t at = svg.find("<path "); at != std::string::npos; at = svg.find("<path ", at)) {
+    size_t end = svg.find("/>", at);
+    std::string_view tag(svg.data() + at, (end == std::string::npos ? svg.size() : end) - at);
+    at += tag.size();
+    std::string style = svgAttribute(tag, "style"), d = svgAttribute(tag, "d");
     if (style.find("fill:none") == std::string::npos) continue;
-    double m[6] = {1, 0, 0, 1, 0, 0};
-    if (!transform.empty()) {
-      int i = 0;
-      for (auto n = std::sregex_iterator(transform.begin(), transform.end(), number);
-           n != std::sregex_iterator() && i < 6; ++n)
-        m[i++] = std::stod(n->str());
-    }
-    std::vector<double> values;
-    for (auto n = std::sregex_iterator(d.begin(), d.end(), number); n != std::sregex_iterator();
-         ++n)
-      values.push_back(std::stod(n->str()));
     if (d.find('C') != std::string::npos) continue;  // curves are no data's
+    double m[6] = {1, 0, 0, 1, 0, 0};
+    std::vector<double> transform = svgNumbers(svgAttribute(tag, "transform"));
+    for (size_t i = 0; i < transform.size() && i < 6; ++i) m[i] = transform[i];
+    std::vector<double> values = svgNumbers(d);
     SvgPath path{style, {}};
     for (size_t i = 0; i + 1 < values.size(); i += 2) {
       double x = m[0] * values[i] + m[2] * values[i + 1] + m[4];
