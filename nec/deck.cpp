@@ -74,6 +74,14 @@ std::optional<Ground> groundNamed(std::string_view name) {
   return std::nullopt;
 }
 
+std::string groundComment(Ground ground) {
+  if (std::optional<GroundConstants> c = constantsOf(ground))
+    return "Ground: " + std::string(nameOf(ground)) + ", relative permittivity " +
+           printed("%g", c->permittivity) + ", conductivity " + printed("%g", c->conductivity) +
+           " S/m (Sommerfeld-Norton).";
+  return "Ground: " + std::string(nameOf(ground)) + ".";
+}
+
 PatternRequest phiCut(PatternRole role, double thetaDeg, double stepDeg) {
   return {role, 1, static_cast<int>(std::lround(360 / stepDeg)), thetaDeg, 0, 0, stepDeg};
 }

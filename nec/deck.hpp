@@ -53,6 +53,9 @@ std::optional<GroundConstants> constantsOf(Ground ground);
 // "free", "perfect", "average", "poor", "good".
 std::string_view nameOf(Ground ground);
 std::optional<Ground> groundNamed(std::string_view name);
+// The deck's CM line of its ground: "Ground: average, relative permittivity 13, conductivity
+// 0.005 S/m (Sommerfeld-Norton)." for a real one, "Ground: perfect." and "Ground: free."
+std::string groundComment(Ground ground);
 
 // An impedance on one segment of one wire (a terminating resistor).
 struct Load {

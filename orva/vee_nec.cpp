@@ -43,13 +43,7 @@ std::variant<nec::Deck, VeeNecRefusal> veeDeck(const VeeDesign& vee, const VeeNe
   cm.push_back("Included angle " + nec::printed("%g", angle) + " degrees between the legs.");
   cm.push_back("Wire " + nec::printed("%g", options.wireDiameterMm) +
                " mm in diameter (the design leaves it open).");
-  if (std::optional<nec::GroundConstants> c = nec::constantsOf(options.ground))
-    cm.push_back("Ground: " + std::string(nec::nameOf(options.ground)) +
-                 ", relative permittivity " + nec::printed("%g", c->permittivity) +
-                 ", conductivity " + nec::printed("%g", c->conductivity) +
-                 " S/m (Sommerfeld-Norton).");
-  else
-    cm.push_back("Ground: " + std::string(nec::nameOf(options.ground)) + ".");
+  cm.push_back(nec::groundComment(options.ground));
   cm.push_back(
       "Wire in the plane x = 0, legs down to -y and +y, broadside +x; fed on a "
       "one-segment wire at the apex (tag 1), legs tags 2 and 3 from its ends.");

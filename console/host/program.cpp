@@ -40,16 +40,6 @@ void openStandardDescriptors() {
     }
 }
 
-[[noreturn]] void endBySignal(int signal) {
-  std::signal(signal, SIG_DFL);
-  sigset_t only{};
-  sigemptyset(&only);
-  sigaddset(&only, signal);
-  ::sigprocmask(SIG_UNBLOCK, &only, nullptr);
-  std::raise(signal);
-  std::_Exit(128 + signal);  // a signal whose default action does not end the process
-}
-
 // The terminal given back, nothing reads the signal flags again: from here on a signal ends
 // the program as it would any other. Else one that comes while the program is held up on its
 // way out (a message to a full pipe, a sanitizer's leak check at exit, which a SIGCONT can
@@ -110,11 +100,11 @@ int runProgram(std::string_view name, int textRows, const ProgramBody& body) {
 
   // A signal that ended the session, or came while the last page was held up, ends the
   // program by that signal, so that its caller sees what ended it.
-  if (end && end->reason == SessionEnd::Signal) endBySignal(end->signal);
-  if (int signal = signals::terminating()) endBySignal(signal);
+  if (end && end->reason == SessionEnd::Signal) signals::endBy(end->signal);
+  if (int signal = signals::terminating()) signals::endBy(signal);
 
   int lost = end && end->reason == SessionEnd::OutputError ? end->error : host->lostOutput();
-  if (lost == EPIPE) endBySignal(SIGPIPE);  // nobody reads the pages any more
+  if (lost == EPIPE) signals::endBy(SIGPIPE);  // nobody reads the pages any more
   if (lost != 0) {
     std::fprintf(stderr, "%s: cannot write the page: %s\n", label.c_str(), std::strerror(lost));
     return 74;

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 
 #include "console/input/host.hpp"
 
@@ -153,6 +154,16 @@ void check() {
   }
   int signal = terminatingSignal;
   if (signal != 0) throw SessionEnd{SessionEnd::Signal, signal};
+}
+
+void endBy(int signal) {
+  std::signal(signal, SIG_DFL);
+  sigset_t only{};
+  sigemptyset(&only);
+  sigaddset(&only, signal);
+  ::sigprocmask(SIG_UNBLOCK, &only, nullptr);
+  std::raise(signal);
+  std::_Exit(128 + signal);  // a signal whose default action does not end the process
 }
 
 void resetForExec() {

@@ -46,4 +46,8 @@ void check();
 // child can call it between fork and exec.
 void resetForExec();
 
+// Ends the program by `signal` as its default action would (128 + signal should the default
+// not end the process), once whatever it was recorded for is done.
+[[noreturn]] void endBy(int signal);
+
 }  // namespace console::signals

@@ -209,16 +209,6 @@ std::vector<drawing::PatternCut> cutsOf(const nec::Deck& deck, const nec::Freque
   return cuts;
 }
 
-[[noreturn]] void endBySignal(int signal) {
-  std::signal(signal, SIG_DFL);
-  sigset_t only{};
-  sigemptyset(&only);
-  sigaddset(&only, signal);
-  ::sigprocmask(SIG_UNBLOCK, &only, nullptr);
-  std::raise(signal);
-  std::_Exit(128 + signal);
-}
-
 auto above0(std::string_view reason) {
   return [reason](double value) { return value > 0 ? std::string() : std::string(reason); };
 }
@@ -490,7 +480,7 @@ int simulate(std::span<const Prepared> designs, const RunSettings& settings,
   // output does.
   ::sigaction(SIGPIPE, &brokenPipe, nullptr);
   // Every engine has ended and its folder is gone: the program ends by the signal.
-  if (int signal = signals::terminating()) endBySignal(signal);
+  if (int signal = signals::terminating()) signals::endBy(signal);
 
   if (settings.plot) {
     const Prepared& p = designs.front();

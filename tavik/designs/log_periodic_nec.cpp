@@ -35,14 +35,11 @@ nec::Deck logPeriodicDeck(const LogPeriodicDesign& d, const LogPeriodicNecOption
                " ohms, criss-crossed between consecutive elements (crossed TL cards); E open.");
   cm.push_back("Wire " + nec::printed("%.2f", options.wireDiameterMm) +
                " mm in diameter (#12, the page's).");
-  if (std::optional<nec::GroundConstants> c = nec::constantsOf(options.ground)) {
+  if (nec::constantsOf(options.ground)) {
     cm.push_back("Height " + nec::printed("%.3f", height) + " m (" +
                  nec::printed("%g", options.heightWavelengths) +
                  " wavelength at the lowest frequency; the page asks for at least 0.5).");
-    cm.push_back("Ground: " + std::string(nec::nameOf(options.ground)) +
-                 ", relative permittivity " + nec::printed("%g", c->permittivity) +
-                 ", conductivity " + nec::printed("%g", c->conductivity) +
-                 " S/m (Sommerfeld-Norton).");
+    cm.push_back(nec::groundComment(options.ground));
   } else if (options.ground == nec::Ground::Perfect) {
     cm.push_back("Height " + nec::printed("%.3f", height) + " m over a perfect ground.");
   } else {

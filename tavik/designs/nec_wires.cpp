@@ -55,12 +55,4 @@ std::string addGroundSystem(Wires& wires, nec::Ground ground, nec::Point hub) {
          " m (0.02 wavelength): NEC-2 cannot join a wire to a real ground.";
 }
 
-std::string groundComment(nec::Ground ground) {
-  if (std::optional<nec::GroundConstants> c = nec::constantsOf(ground))
-    return "Ground: " + std::string(nec::nameOf(ground)) + ", relative permittivity " +
-           nec::printed("%g", c->permittivity) + ", conductivity " +
-           nec::printed("%g", c->conductivity) + " S/m (Sommerfeld-Norton).";
-  return "Ground: " + std::string(nec::nameOf(ground)) + ".";
-}
-
 }  // namespace tavik

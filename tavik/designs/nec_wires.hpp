@@ -44,7 +44,4 @@ double baseHeight(nec::Ground ground, double wavelength);
 // Adds the radials at `hub` (over a real ground only); the deck's CM line that says so.
 std::string addGroundSystem(Wires& wires, nec::Ground ground, nec::Point hub);
 
-// The CM line of the ground.
-std::string groundComment(nec::Ground ground);
-
 }  // namespace tavik

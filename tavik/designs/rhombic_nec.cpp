@@ -26,13 +26,7 @@ nec::Deck rhombicDeck(const RhombicDesign& d, const RhombicNecOptions& options) 
   if (!options.command.empty()) cm.push_back("Made by: " + options.command);
   cm.push_back("Wire " + nec::printed("%g", options.wireDiameterMm) +
                " mm in diameter (the page leaves it open).");
-  if (std::optional<nec::GroundConstants> c = nec::constantsOf(options.ground))
-    cm.push_back("Ground: " + std::string(nec::nameOf(options.ground)) +
-                 ", relative permittivity " + nec::printed("%g", c->permittivity) +
-                 ", conductivity " + nec::printed("%g", c->conductivity) +
-                 " S/m (Sommerfeld-Norton).");
-  else
-    cm.push_back("Ground: " + std::string(nec::nameOf(options.ground)) + ".");
+  cm.push_back(nec::groundComment(options.ground));
   cm.push_back("Axis x from the feed corner (tag 1) to the resistor (tag 6); beam to +x;");
   cm.push_back("each end corner a one-segment wire across the axis, the legs from its ends.");
   cm.push_back(

@@ -41,7 +41,7 @@ std::variant<nec::Deck, VerticalNecRefusal> verticalDeck(const VerticalDesign& d
       "Hairpin legs 7.5 cm apart (the page's), leg B 7.5 cm from the radiator; "
       "the feed wire (tag 1) 7.5 cm.");
   cm.push_back(groundSystem);
-  cm.push_back(groundComment(options.ground));
+  cm.push_back(nec::groundComment(options.ground));
   cm.push_back(
       "Segments: about 20 a half wave, odd, none shorter than 4 radii; EK where one "
       "is shorter than 8 radii.");

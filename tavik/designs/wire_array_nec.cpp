@@ -276,11 +276,11 @@ std::variant<nec::Deck, WireArrayNecRefusal> wireArrayDeck(const WireArrayDesign
                " mm in diameter (the page leaves it open).");
   cm.insert(cm.end(), built.comments.begin(), built.comments.end());
   if (standing) {
-    cm.push_back("Ground: perfect.");
-  } else if (std::optional<nec::GroundConstants> c = nec::constantsOf(options.ground)) {
+    cm.push_back(nec::groundComment(nec::Ground::Perfect));
+  } else if (nec::constantsOf(options.ground)) {
     cm.push_back("Height of " + std::string(built.heightOf) + " " + nec::printed("%.3f", h) +
                  " m (" + nec::printed("%g", options.heightWavelengths) + " wavelength).");
-    cm.push_back(groundComment(options.ground));
+    cm.push_back(nec::groundComment(options.ground));
   } else if (options.ground == nec::Ground::Perfect) {
     cm.push_back("Height of " + std::string(built.heightOf) + " " + nec::printed("%.3f", h) +
                  " m (" + nec::printed("%g", options.heightWavelengths) +

@@ -20,14 +20,11 @@ nec::Deck wireYagiDeck(const WireYagiDesign& d, const WireYagiNecOptions& option
   if (!options.command.empty()) cm.push_back("Made by: " + options.command);
   cm.push_back("Wire " + nec::printed("%g", options.wireDiameterMm) +
                " mm in diameter (the page leaves it open).");
-  if (std::optional<nec::GroundConstants> c = nec::constantsOf(options.ground)) {
+  if (nec::constantsOf(options.ground)) {
     cm.push_back("Height " + nec::printed("%.3f", height) + " m (" +
                  nec::printed("%g", options.heightWavelengths) +
                  " wavelength; the page leaves it open).");
-    cm.push_back("Ground: " + std::string(nec::nameOf(options.ground)) +
-                 ", relative permittivity " + nec::printed("%g", c->permittivity) +
-                 ", conductivity " + nec::printed("%g", c->conductivity) +
-                 " S/m (Sommerfeld-Norton).");
+    cm.push_back(nec::groundComment(options.ground));
   } else if (options.ground == nec::Ground::Perfect) {
     cm.push_back("Height " + nec::printed("%.3f", height) + " m (" +
                  nec::printed("%g", options.heightWavelengths) +
