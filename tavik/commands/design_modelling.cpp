@@ -137,7 +137,7 @@ void addModelling(cli::Command<WireArrayDesign>& command, WireArrayName array,
     m.options.push_back(
         {.name = "line-impedance",
          .value = "OHMS",
-         .help = *lineOhms == 300
+         .help = array == WireArrayName::LazyH  // its one line of twinlead
                      ? "the phasing line's impedance in the model, above 0 and at most "
                        "2000 ohms; 300 by default (twinlead)"
                      : "the phasing lines' impedance in the model, above 0 and at "
